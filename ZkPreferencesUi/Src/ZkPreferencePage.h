@@ -1,0 +1,39 @@
+// Base of the dialog's pages: a title, an icon, and the editors it applies or discards.
+#pragma once
+
+#include "ZkValueEditor.h"
+
+#include <ZkxUiDialog.h>
+
+#include <QList>
+
+class ZkPreferencePage : public ZkxUiOptionPage {
+    Q_OBJECT
+public:
+    ZkPreferencePage(const QString& title, QWidget* parent);
+    ~ZkPreferencePage() override;
+
+    // Takes ownership of `editor`, lets it follow its controlling check box, and hands it back.
+    template <class Editor>
+    Editor* addValueEditor(Editor* editor)
+    {
+        m_editors.append(editor);
+        editor->updateState();
+        return editor;
+    }
+
+public slots:
+    // Writes every editor in registration order, stopping at the first refusal.
+    virtual bool updateDwgState();
+
+public:
+    virtual bool createControls();
+    // Base name of the page's icon in the resource set.
+    virtual QString getIconName() const;
+
+public slots:
+    virtual bool discardChanges();
+
+private:
+    QList<ZkValueEditor*> m_editors;  // owned
+};

@@ -1,0 +1,262 @@
+#include "ZkPreferencesDlg.h"
+
+#include "ZkApplicationTab.h"
+#include "ZkCursorAndSelectionTab.h"
+#include "ZkGeneralTab.h"
+#include "ZkLookAndFeelTab.h"
+#include "ZkPreferencesUi.h"
+#include "ZkSearchWidgetBox.h"
+#include "ZkSettingsTab.h"
+#include "ZkUnitsAndGuidesTab.h"
+
+#include <Zkx.h>
+#include <zked.h>
+#include <zkwin.h>
+
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kColumnWidth = 200;
+constexpr int kRowHeight = 70;
+constexpr REGSAM kReadAccess = 0x20019;
+constexpr REGSAM kWriteAccess = 0x20006;
+
+const char kListStyle[] =
+    "QListWidget{ color: #000000; border: 1px solid #CCCCCC; background-color: #949494; }"
+    "QListWidget::item:selected:active { color: #EEEEEE; background: #4A4A4A; border-radius: 6px;}"
+    "QListWidget::item:selected:!active{ color: #FFFFFF; background: #4A4A4A; border-radius: 6px;}"
+    "QListWidget::item:hover           { color: #333333; background: #CCCCCC; border-radius: 6px;}";
+
+const char kScrollBarStyle[] =
+    "QScrollBar:vertical             { background: #949494; width: 16px; margin: 16px 0 16px 0; }"
+    "QScrollBar::handle:vertical     { background: #4A4A4A; min-height: 20px; border-radius: 8px; }"
+    "QScrollBar::add-line:vertical   { background: none; }"
+    "QScrollBar::sub-line:vertical   { background: none; }"
+    "QScrollBar::up-arrow:vertical, QScrollBar::down-arrow:vertical { background: none; }"
+    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }";
+
+// Geometry values, in the order they are written.
+const wchar_t* const kGeometryValues[] = {L"width", L"height", L"left", L"top"};
+
+CStdStrW geometryKey()
+{
+    return Zkx::StrConvert(Zkx::StrConvert(GetParentKey()) + QLatin1Char('\\')
+                           + Zkx::StrConvert(GetRegProfileName()) + QStringLiteral("\\Options Dialog"));
+}
+
+bool readDword(HKEY key, const wchar_t* name, int& value)
+{
+    DWORD type = REG_NONE;
+    DWORD data = 0;
+    DWORD size = sizeof data;
+    if (RegQueryValueEx(key, name, nullptr, &type, reinterpret_cast<LPBYTE>(&data), &size) != ERROR_SUCCESS
+        || type != REG_DWORD || size != sizeof data)
+        return false;
+    value = int(std::int32_t(data));  // left and top may be negative
+    return true;
+}
+
+void writeDword(HKEY key, const wchar_t* name, int value)
+{
+    const DWORD data = DWORD(value);
+    RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof data);
+}
+
+// A monitor unplugged since the last OK must not leave the dialog where nobody sees it.
+bool isOnSomeScreen(const QRect& frame)
+{
+    const auto screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(),
+                       [&](const QScreen* screen) { return screen->availableGeometry().intersects(frame); });
+}
+
+} // namespace
+
+ZkPreferencesDlg::ZkPreferencesDlg(QWidget* parent) : TZkxUiWidget<ZkxUiDialog>(parent)
+{
+    setWindowTitle(tr("Application Preferences"));
+    setWhatsThis(QStringLiteral("ApplicationPreferencesDialog"));
+    if (!createControls())
+        throw std::exception();
+    m_pageList->setCurrentRow(g_currentPage);
+    g_instance = this;
+    readSettings();
+}
+
+ZkPreferencesDlg::~ZkPreferencesDlg() { g_instance = nullptr; }
+
+bool ZkPreferencesDlg::createControls()
+{
+    m_pageList = new QListWidget;
+    m_pageList->setViewMode(QListView::ListMode);
+    m_pageList->setIconSize(QSize(48, 48));
+    m_pageList->setMovement(QListView::Static);
+    m_pageList->setMinimumWidth(kColumnWidth);
+    m_pageList->setMaximumWidth(kColumnWidth);
+    m_pageList->setSpacing(5);
+    m_pageList->setStyleSheet(QString::fromLatin1(kListStyle));
+    m_pageList->setAttribute(Qt::WA_MacShowFocusRect, false);
+    m_pageList->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kScrollBarStyle));
+    connect(m_pageList, SIGNAL(currentItemChanged(QListWidgetItem*, QListWidgetItem*)), this,
+            SLOT(changePage(QListWidgetItem*, QListWidgetItem*)));
+
+    m_searchBox = new ZkSearchWidgetBox(this, nullptr);
+    m_searchBox->setMinimumWidth(kColumnWidth);
+    m_searchBox->setMaximumWidth(kColumnWidth);
+
+    auto* leftColumn = new ZkxUiVBoxLayout;
+    leftColumn->addWidget(m_pageList);
+    leftColumn->addWidget(m_searchBox);
+
+    m_pages = new QStackedWidget;
+    addPage(new ZkGeneralTab(nullptr));
+    addPage(new ZkCursorAndSelectionTab(nullptr));
+    addPage(new ZkUnitsAndGuidesTab(this));
+    addPage(new ZkLookAndFeelTab(this));
+    addPage(new ZkApplicationTab(this));
+    addPage(new ZkSettingsTab(this));
+    m_pageList->setMinimumHeight(m_pageList->count() * kRowHeight + 5);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
+    buttons->button(QDialogButtonBox::Help)->setText(tr("Help"));
+    for (QAbstractButton* button : buttons->buttons())
+        button->setAttribute(Qt::WA_MacNormalSize);
+    buttons->button(QDialogButtonBox::Cancel)->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(buttons, SIGNAL(helpRequested()), this, SLOT(doHelp()));
+    connect(buttons, SIGNAL(accepted()), this, SLOT(acceptIfValid()));
+    connect(buttons, SIGNAL(rejected()), this, SLOT(reject()));
+
+    auto* rightColumn = new ZkxUiVBoxLayout;
+    rightColumn->addWidget(m_pages);
+    rightColumn->addSpacing(10);
+    rightColumn->addWidget(buttons);
+
+    auto* outer = new ZkxUiHBoxLayout;
+    outer->addLayout(leftColumn, 0);
+    outer->addLayout(rightColumn, 1);
+    setLayout(outer);
+
+    setSizeGripEnabled(true);
+    setModal(true);
+    m_pageList->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void ZkPreferencesDlg::addPage(ZkPreferencePage* page)
+{
+    m_pages->addWidget(page);
+    auto* item = new QListWidgetItem(m_pageList);
+    item->setData(Qt::DecorationRole, QIcon(QStringLiteral(":/images/") + page->getIconName()));
+    item->setData(Qt::DisplayRole, page->windowTitle());
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    item->setData(Qt::TextAlignmentRole, int(Qt::AlignLeft | Qt::AlignVCenter));
+    item->setData(Qt::SizeHintRole, QSize(180, 60));
+}
+
+void ZkPreferencesDlg::setPage(ZkPreferencePage* page)
+{
+    const int index = m_pages->indexOf(page);
+    if (index >= 0)
+        m_pageList->setCurrentRow(index);
+}
+
+void ZkPreferencesDlg::setPage(int row)
+{
+    m_pageList->setCurrentRow(row >= 0 && row < m_pageList->count() ? row : 0);
+}
+
+void ZkPreferencesDlg::showMessage(const QString& message, const QString& detail)
+{
+    const QString text = detail.isEmpty() ? message : message + detail + QLatin1Char('.');
+    QMessageBox box(QMessageBox::Warning, tr("Zentrik"), text, QMessageBox::Ok, g_instance);
+    box.exec();
+}
+
+void ZkPreferencesDlg::changePage(QListWidgetItem* current, QListWidgetItem* previous)
+{
+    m_pages->setCurrentIndex(m_pageList->row(current ? current : previous));
+    if (const QWidget* page = m_pages->currentWidget())
+        setWhatsThis(page->whatsThis());
+}
+
+void ZkPreferencesDlg::doHelp()
+{
+    zkedHelp(nullptr, Zkx::StrConvert(whatsThis()).c_str(), 0);
+}
+
+bool ZkPreferencesDlg::forEachPage(bool (ZkPreferencePage::*step)())
+{
+    for (int index = 0; index < m_pages->count(); ++index) {
+        auto* page = qobject_cast<ZkPreferencePage*>(m_pages->widget(index));
+        if (page && !(page->*step)())
+            return false;
+    }
+    return true;
+}
+
+void ZkPreferencesDlg::acceptIfValid()
+{
+    if (!forEachPage(&ZkPreferencePage::updateDwgState))
+        return;
+    updcfghdr();
+    updedcfg(0);
+    zkedToolTipSettingChanged();
+    g_currentPage = m_pageList->currentRow();
+    writeSettings();
+    SetDiastat(1);
+    accept();
+}
+
+void ZkPreferencesDlg::reject()
+{
+    if (!forEachPage(&ZkPreferencePage::discardChanges))
+        return;
+    SetDiastat(0);
+    QDialog::reject();
+}
+
+void ZkPreferencesDlg::readSettings()
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, geometryKey().c_str(), 0, kReadAccess, &key) != ERROR_SUCCESS) {
+        centerDialog();
+        return;
+    }
+    int geometry[4] = {0, 0, 0, 0};
+    bool complete = true;
+    for (int i = 0; i < 4; ++i)
+        complete = readDword(key, kGeometryValues[i], geometry[i]) && complete;
+    RegCloseKey(key);
+    const auto [storedWidth, storedHeight, left, top] = geometry;
+    if (!complete || storedWidth == 0 || storedHeight == 0)
+        return;
+    resize(storedWidth, storedHeight);
+    if (isOnSomeScreen(QRect(QPoint(left, top), frameGeometry().size())))
+        move(left, top);
+    else
+        centerDialog();
+}
+
+void ZkPreferencesDlg::writeSettings()
+{
+    HKEY key = nullptr;
+    if (RegCreateKeyEx(HKEY_CURRENT_USER, geometryKey().c_str(), 0, nullptr, 0, kWriteAccess, nullptr, &key,
+                       nullptr)
+        != ERROR_SUCCESS)
+        return;
+    const int geometry[4] = {width(), height(), x(), y()};
+    for (int i = 0; i < 4; ++i)
+        writeDword(key, kGeometryValues[i], geometry[i]);
+    RegCloseKey(key);
+}

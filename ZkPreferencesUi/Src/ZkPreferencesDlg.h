@@ -1,0 +1,44 @@
+// The "Application Preferences" dialog: page list, search field, page stack, buttons.
+#pragma once
+
+#include <TZkxUiWidget.h>
+#include <ZkxUiDialog.h>
+
+class QListWidget;
+class QListWidgetItem;
+class QStackedWidget;
+class ZkPreferencePage;
+class ZkSearchWidgetBox;
+
+class ZkPreferencesDlg : public TZkxUiWidget<ZkxUiDialog> {
+    Q_OBJECT
+public:
+    explicit ZkPreferencesDlg(QWidget* parent);
+    ~ZkPreferencesDlg() override;
+
+    bool createControls() override;
+    void addPage(ZkPreferencePage* page);
+    // Shows `page` when it is one of the dialog's pages.
+    void setPage(ZkPreferencePage* page);
+    // Shows the page of `row`; a row that does not exist shows the first page.
+    void setPage(int row);
+
+    // A warning box titled "Zentrik" over the dialog; the detail follows the message directly.
+    static void showMessage(const QString& message, const QString& detail);
+
+protected slots:
+    void changePage(QListWidgetItem* current, QListWidgetItem* previous);
+    void acceptIfValid() override;
+    void doHelp() override;
+    void reject() override;
+
+private:
+    // Runs `step` on each page in order; false at the first page that refuses.
+    bool forEachPage(bool (ZkPreferencePage::*step)());
+    void readSettings();
+    void writeSettings();
+
+    QListWidget* m_pageList = nullptr;       // owned by the widget tree
+    QStackedWidget* m_pages = nullptr;       // owned by the widget tree
+    ZkSearchWidgetBox* m_searchBox = nullptr;  // owned by the widget tree
+};

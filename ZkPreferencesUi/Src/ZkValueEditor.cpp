@@ -1,0 +1,159 @@
+#include "ZkValueEditor.h"
+
+#include "ZkValueProxy.h"
+
+#include <ZkxUiWidgets.h>
+
+#include <QSpinBox>
+
+namespace {
+
+constexpr int kIndentPixels = 5;
+constexpr int kLabelSpacing = 5;
+constexpr int kStretch = 100;
+constexpr int kChoiceWidth = 170;
+
+// The typed view of an editor's proxy; null when the page gave another kind.
+template <class Proxy>
+Proxy* typed(ZkValueProxy* proxy)
+{
+    return dynamic_cast<Proxy*>(proxy);
+}
+
+} // namespace
+
+ZkValueEditor::ZkValueEditor(ZkValueProxy* proxy, QWidget* parent, ZkValueEditor* dependsOn, int indent)
+    : QObject(parent), proxy(proxy), dependsOn(dependsOn), vLayout(new ZkxUiVBoxLayout),
+      hLayout(new ZkxUiHBoxLayout)
+{
+    vLayout->setSpacing(0);
+    vLayout->setContentsMargins(5, 0, 5, 0);
+    hLayout->setSpacing(0);
+    hLayout->setContentsMargins(0, 0, 0, 0);
+    if (indent != 0)
+        hLayout->addSpacing(indent * kIndentPixels);
+    ZkValueEditor::connectForDependanceUpdate(dependsOn);
+}
+
+QLayout* ZkValueEditor::getLayout() { return vLayout; }
+
+bool ZkValueEditor::updateProxyValue() { return true; }
+
+bool ZkValueEditor::revertProxyValue() { return true; }
+
+void ZkValueEditor::updateState()
+{
+    if (const auto* controller = qobject_cast<ZkValueEditorBool*>(dependsOn))
+        onStateChanged(controller->getCheckBox()->checkState());
+}
+
+void ZkValueEditor::onStateChanged(int) {}
+
+void ZkValueEditor::connectForDependanceUpdate(ZkValueEditor* editor)
+{
+    auto* controller = qobject_cast<ZkValueEditorBool*>(editor);
+    if (!controller)
+        return;
+    connect(controller->getCheckBox(), SIGNAL(stateChanged(int)), this, SLOT(onStateChanged(int)));
+    connectForDependanceUpdate(controller->dependsOn);
+}
+
+void ZkValueEditor::addLabel(QLayout* layout, const QString& text, QWidget* buddy, QWidget* parent)
+{
+    if (text.isEmpty())
+        return;
+    auto* label = new ZkxUiLabel(text, parent);
+    label->setFocusProxy(buddy);
+    layout->addWidget(label);
+    if (auto* box = qobject_cast<QBoxLayout*>(layout))
+        box->addSpacing(kLabelSpacing);
+}
+
+ZkValueEditorBool::ZkValueEditorBool(ZkValueProxy* proxy, QWidget* parent, ZkValueEditor* dependsOn,
+                                     int indent)
+    : ZkValueEditor(proxy, parent, dependsOn, indent), m_checkBox(new ZkxUiCheckBox(parent))
+{
+    const auto* boolProxy = typed<ZkValueProxyBool>(proxy);
+    m_checkBox->setText(proxy ? proxy->getPostfix() : QString());
+    m_checkBox->setCheckState(boolProxy && boolProxy->getValue() ? Qt::Checked : Qt::Unchecked);
+    if (proxy) {
+        addLabel(vLayout, proxy->getTitle(), m_checkBox, parent);
+        addLabel(hLayout, proxy->getPrefix(), m_checkBox, parent);
+    }
+    hLayout->addWidget(m_checkBox);
+    hLayout->addStretch(kStretch);
+    vLayout->addLayout(hLayout);
+}
+
+ZkValueEditorBool::~ZkValueEditorBool() { delete proxy; }
+
+bool ZkValueEditorBool::updateProxyValue()
+{
+    if (auto* boolProxy = typed<ZkValueProxyBool>(proxy))
+        boolProxy->setValue(m_checkBox->checkState() == Qt::Checked);
+    return true;
+}
+
+void ZkValueEditorBool::onStateChanged(int state) { m_checkBox->setEnabled(state == Qt::Checked); }
+
+ZkValueEditorInteger::ZkValueEditorInteger(ZkValueProxy* proxy, QWidget* parent,
+                                           ZkValueEditor* dependsOn, int indent)
+    : ZkValueEditor(proxy, parent, dependsOn, indent), m_spinBox(new QSpinBox(parent))
+{
+    if (proxy) {
+        addLabel(vLayout, proxy->getTitle(), m_spinBox, parent);
+        addLabel(hLayout, proxy->getPrefix(), m_spinBox, parent);
+    }
+    if (const auto* intProxy = typed<ZkValueProxyInteger>(proxy)) {
+        m_spinBox->setRange(intProxy->getMinValue(), intProxy->getMaxValue());
+        m_spinBox->setValue(intProxy->getValue());
+    }
+    hLayout->addWidget(m_spinBox);
+    hLayout->addSpacing(kLabelSpacing);
+    if (proxy)
+        addLabel(hLayout, proxy->getPostfix(), m_spinBox, parent);
+    hLayout->addStretch(kStretch);
+    vLayout->addLayout(hLayout);
+}
+
+ZkValueEditorInteger::~ZkValueEditorInteger() { delete proxy; }
+
+bool ZkValueEditorInteger::updateProxyValue()
+{
+    if (auto* intProxy = typed<ZkValueProxyInteger>(proxy))
+        intProxy->setValue(m_spinBox->value());
+    return true;
+}
+
+void ZkValueEditorInteger::onStateChanged(int state) { m_spinBox->setEnabled(state == Qt::Checked); }
+
+ZkValueEditorChoice::ZkValueEditorChoice(ZkValueProxy* proxy, QWidget* parent, ZkValueEditor* dependsOn,
+                                         int indent)
+    : ZkValueEditor(proxy, parent, dependsOn, indent), m_comboBox(new ZkxUiComboBox(parent))
+{
+    m_comboBox->setMinimumWidth(kChoiceWidth);
+    m_comboBox->setMaximumWidth(kChoiceWidth);
+    if (proxy) {
+        addLabel(vLayout, proxy->getTitle(), m_comboBox, parent);
+        addLabel(hLayout, proxy->getPrefix(), m_comboBox, parent);
+    }
+    hLayout->addWidget(m_comboBox);
+    hLayout->addSpacing(kLabelSpacing);
+    if (proxy)
+        addLabel(hLayout, proxy->getPostfix(), m_comboBox, parent);
+    hLayout->addStretch(kStretch);
+    vLayout->addLayout(hLayout);
+}
+
+ZkValueEditorChoice::~ZkValueEditorChoice() { delete proxy; }
+
+// With no current item there is no value to write.
+bool ZkValueEditorChoice::updateProxyValue()
+{
+    auto* intProxy = typed<ZkValueProxyInteger>(proxy);
+    if (intProxy && m_comboBox->currentIndex() >= 0)
+        intProxy->setValue(m_comboBox->currentIndex());
+    return true;
+}
+
+void ZkValueEditorChoice::onStateChanged(int state) { m_comboBox->setEnabled(state == Qt::Checked); }

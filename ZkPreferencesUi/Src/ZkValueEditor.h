@@ -1,0 +1,108 @@
+// Editors: each builds the widgets for one setting, holds its pending value until the
+// page is applied, and follows the check box of the editor it depends on.
+#pragma once
+
+#include <QObject>
+
+class QLayout;
+class QSpinBox;
+class QWidget;
+class ZkValueProxy;
+class ZkxUiCheckBox;
+class ZkxUiComboBox;
+class ZkxUiHBoxLayout;
+class ZkxUiVBoxLayout;
+
+class ZkValueEditor : public QObject {
+    Q_OBJECT
+public:
+    ZkValueEditor(ZkValueProxy* proxy, QWidget* parent, ZkValueEditor* dependsOn, int indent);
+
+    // The layout a page places.
+    virtual QLayout* getLayout();
+    // Writes the pending value; false keeps the dialog open.
+    virtual bool updateProxyValue();
+    // Undoes what the editor changed in the host before OK.
+    virtual bool revertProxyValue();
+    // Takes the enabled state from the check box of the editor this one depends on.
+    virtual void updateState();
+
+private slots:
+    // Enables the controls for check state 2 (checked) only.
+    virtual void onStateChanged(int state);
+
+public:
+    // Listens to the check box of `editor` and of every boolean editor above it.
+    virtual void connectForDependanceUpdate(ZkValueEditor* editor);
+
+    ZkxUiVBoxLayout* getVLayout() const { return vLayout; }
+    ZkxUiHBoxLayout* getHLayout() const { return hLayout; }
+
+signals:
+    void valueChanged();
+
+protected:
+    // Adds a label with `text` (none when it is empty) to `layout`, then a spacing of 5.
+    void addLabel(QLayout* layout, const QString& text, QWidget* buddy, QWidget* parent);
+
+    ZkValueProxy* proxy;         // owned by the subclasses that say so
+    ZkValueEditor* dependsOn;    // not owned
+    ZkxUiVBoxLayout* vLayout;    // owned by the widget tree once placed
+    ZkxUiHBoxLayout* hLayout;    // added to vLayout by the subclass
+};
+
+class ZkValueEditorBool : public ZkValueEditor {
+    Q_OBJECT
+public:
+    ZkValueEditorBool(ZkValueProxy* proxy, QWidget* parent, ZkValueEditor* dependsOn = nullptr,
+                      int indent = 0);
+    ~ZkValueEditorBool() override;
+
+    bool updateProxyValue() override;
+    ZkxUiCheckBox* getCheckBox() const { return m_checkBox; }
+    ZkValueProxy* value() const { return proxy; }
+
+private slots:
+    void onStateChanged(int state) override;
+
+private:
+    ZkxUiCheckBox* m_checkBox;
+};
+
+class ZkValueEditorInteger : public ZkValueEditor {
+    Q_OBJECT
+public:
+    ZkValueEditorInteger(ZkValueProxy* proxy, QWidget* parent, ZkValueEditor* dependsOn = nullptr,
+                         int indent = 0);
+    ~ZkValueEditorInteger() override;
+
+    bool updateProxyValue() override;
+    QSpinBox* getSpinBox() const { return m_spinBox; }
+    ZkValueProxy* value() const { return proxy; }
+
+private slots:
+    void onStateChanged(int state) override;
+
+private:
+    QSpinBox* m_spinBox;
+};
+
+// The combo box's current index is the value; the page fills the items. Like the
+// other simple editors it deletes its proxy, so the proxy lives exactly as long as it.
+class ZkValueEditorChoice : public ZkValueEditor {
+    Q_OBJECT
+public:
+    ZkValueEditorChoice(ZkValueProxy* proxy, QWidget* parent, ZkValueEditor* dependsOn = nullptr,
+                        int indent = 0);
+    ~ZkValueEditorChoice() override;
+
+    bool updateProxyValue() override;
+    ZkxUiComboBox* getComboBox() const { return m_comboBox; }
+    ZkValueProxy* value() const { return proxy; }
+
+private slots:
+    void onStateChanged(int state) override;
+
+private:
+    ZkxUiComboBox* m_comboBox;
+};

@@ -1,0 +1,277 @@
+// zentrik: runs the substitute host, loads the preferences module with the host's
+// module loader and shows a drawing window from which the dialog opens.
+#include "ZkCommandLine.h"
+#include "ZkDemoMainWindow.h"
+#include "ZkDialogScreenshots.h"
+
+#include <zkhost.h>
+#include <zkrx.h>
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QLocale>
+#include <QTimer>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+constexpr wchar_t kModuleFile[] = L"ZkPreferencesUi.crx";
+constexpr int kLastPageRow = 5;
+const QString kDefaultCommand = QStringLiteral("PREFERENCES");
+
+struct StartOptions {
+    QString statePath;
+    QString command;
+    int page = -1;          // negative: open through the command
+    QString screenshotDir;  // empty: run interactively
+    bool qs = false;
+    bool sandboxed = false;
+};
+
+void printError(const QString& message) { std::fprintf(stderr, "zentrik: %s\n", qUtf8Printable(message)); }
+
+void printLine(const QString& line)
+{
+    std::fprintf(stdout, "%s\n", qUtf8Printable(line));
+    std::fflush(stdout);
+}
+
+// Qt tries the entries of a ';' list in turn; one that needs no display server lets it start.
+bool isHeadlessPlatform(const QString& platforms)
+{
+    for (const QString& entry : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = entry.section(QLatin1Char(':'), 0, 0);
+        if (name == QLatin1String("offscreen") || name == QLatin1String("minimal"))
+            return true;
+    }
+    return false;
+}
+
+QString platformArgument(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
+            return QString::fromLocal8Bit(argv[i + 1]);
+    return QString();
+}
+
+bool hasDisplayServer()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// Help and screenshots need no screen, so they may run on the offscreen platform.
+bool needsNoScreen(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "-h" || argument == "--help" || argument == "--help-all"
+            || argument == "--screenshot" || argument.startsWith("--screenshot="))
+            return true;
+    }
+    return false;
+}
+
+// Decided before QApplication exists: without a display it aborts instead of failing.
+bool prepareDisplay(int argc, char** argv)
+{
+    const QString argument = platformArgument(argc, argv);
+    const QString platform = argument.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : argument;
+    if (isHeadlessPlatform(platform) || hasDisplayServer())
+        return true;
+    if (!argument.isEmpty() || !needsNoScreen(argc, argv))
+        return false;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+}
+
+// The options in the order of the help text.
+struct KnownOptions {
+    const QString defaultState = zkhost::defaultStatePath();
+    const QCommandLineOption state{QStringLiteral("state"),
+                                   QStringLiteral("Host state file to load and save (default: %1).").arg(defaultState),
+                                   QStringLiteral("FILE"), defaultState};
+    const QCommandLineOption qs{QStringLiteral("qs"), QStringLiteral("Run as the reduced QS edition.")};
+    const QCommandLineOption sandboxed{QStringLiteral("sandboxed"), QStringLiteral("Run as a sandboxed application.")};
+    const QCommandLineOption command{
+        QStringLiteral("command"), QStringLiteral("Command to run once the window is up (default: %1).").arg(kDefaultCommand),
+        QStringLiteral("NAME"), kDefaultCommand};
+    const QCommandLineOption page{
+        QStringLiteral("page"),
+        QStringLiteral("Open the preferences on page row N (0 to %1) instead of running the command.").arg(kLastPageRow),
+        QStringLiteral("N")};
+    const QCommandLineOption screenshot{QStringLiteral("screenshot"),
+                                        QStringLiteral("Render every page of the dialog to PNG files in DIR and exit."),
+                                        QStringLiteral("DIR")};
+
+    QList<QCommandLineOption> all() const { return {state, qs, sandboxed, command, page, screenshot}; }
+};
+
+std::optional<int> parsePage(const QString& text)
+{
+    bool ok = false;
+    const int row = text.toInt(&ok);
+    if (!ok || row < 0 || row > kLastPageRow)
+        return std::nullopt;
+    return row;
+}
+
+std::optional<StartOptions> readOptions(const QCommandLineParser& parser, const KnownOptions& known)
+{
+    StartOptions options;
+    options.statePath = parser.value(known.state);
+    options.command = parser.value(known.command);
+    options.screenshotDir = parser.value(known.screenshot);
+    options.qs = parser.isSet(known.qs);
+    options.sandboxed = parser.isSet(known.sandboxed);
+    if (!parser.isSet(known.page))
+        return options;
+    const std::optional<int> row = parsePage(parser.value(known.page));
+    if (!row) {
+        printError(QStringLiteral("--page takes a page row from 0 to %1").arg(kLastPageRow));
+        return std::nullopt;
+    }
+    options.page = *row;
+    return options;
+}
+
+// Exits for --help and for unknown options, as QCommandLineParser does.
+std::optional<StartOptions> parseOptions(const QApplication& app)
+{
+    const KnownOptions known;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Zentrik demo host: a drawing window that loads the preferences module."));
+    parser.addHelpOption();
+    parser.addOptions(known.all());
+    parser.process(app);
+    if (!parser.positionalArguments().isEmpty()) {
+        printError(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+        return std::nullopt;
+    }
+    return readOptions(parser, known);
+}
+
+// "C" and "POSIX" have no language of their own; the host then speaks English.
+QString hostLanguage()
+{
+    const QLocale locale = QLocale::system();
+    return locale.language() == QLocale::C ? QStringLiteral("en") : locale.name().left(2);
+}
+
+void configureHost(const StartOptions& options)
+{
+    zkhost::setQSEdition(options.qs);
+    zkhost::setSandboxed(options.sandboxed);
+    zkhost::setLanguage(hostLanguage());
+}
+
+ZkRxDynamicLinker* linker() { return ZkRxDynamicLinker::cast(zkrxSysRegistry()->at(L"DynamicLinker")); }
+
+bool launchPage(int row)
+{
+    using LaunchPreferences = void (*)(int);
+    auto launch = reinterpret_cast<LaunchPreferences>(
+        linker()->getSymbolAddress(L"PREFERENCESUI", L"launchPreferences"));
+    if (!launch)
+        return false;
+    launch(row);
+    return true;
+}
+
+void startInteractive(ZkDemoMainWindow& window, const StartOptions& options)
+{
+    if (options.page < 0)
+        window.commandLine()->execute(options.command);
+    else if (!launchPage(options.page))
+        window.commandLine()->appendHistory(QStringLiteral("The preferences module has no launchPreferences."));
+}
+
+int runInteractive(ZkDemoMainWindow& window, const StartOptions& options)
+{
+    QTimer::singleShot(0, &window, [&window, &options] { startInteractive(window, options); });
+    return QApplication::exec();
+}
+
+// Opening the dialog runs its modal loop; the armed watch renders and cancels it from there.
+void shootDialog(ZkDialogScreenshots& shots, const StartOptions& options)
+{
+    shots.arm();
+    const bool opened = options.page < 0 ? zkhost::runCommand(kDefaultCommand) : launchPage(options.page);
+    if (shots.outcome() == ZkDialogScreenshots::Outcome::Waiting)
+        printError(opened ? QStringLiteral("the preferences dialog did not open")
+                          : QStringLiteral("the module provides no preferences dialog"));
+    QCoreApplication::exit(shots.outcome() == ZkDialogScreenshots::Outcome::Saved ? 0 : 1);
+}
+
+int runScreenshots(ZkDemoMainWindow& window, const StartOptions& options)
+{
+    if (!QDir().mkpath(options.screenshotDir)) {
+        printError(QStringLiteral("cannot create %1").arg(options.screenshotDir));
+        return 1;
+    }
+    ZkDialogScreenshots shots(options.screenshotDir, &window);
+    QObject::connect(&shots, &ZkDialogScreenshots::saved, printLine);
+    QObject::connect(&shots, &ZkDialogScreenshots::failed, printError);
+    QTimer::singleShot(0, &window, [&shots, &options] { shootDialog(shots, options); });
+    return QApplication::exec();
+}
+
+// The window, and with it the dialog parented on it, is gone when this returns.
+int run(const StartOptions& options, const QString& stateError)
+{
+    ZkDemoMainWindow window;
+    window.show();
+    zkhost::setMainWindow(&window);
+    if (!stateError.isEmpty())
+        window.commandLine()->appendHistory(QStringLiteral("zentrik: ") + stateError);
+    const int status = options.screenshotDir.isEmpty() ? runInteractive(window, options)
+                                                       : runScreenshots(window, options);
+    zkhost::setMainWindow(nullptr);
+    return status;
+}
+
+bool saveState(const QString& path)
+{
+    QString error;
+    if (zkhost::saveState(path, &error))
+        return true;
+    printError(error);
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!prepareDisplay(argc, argv)) {
+        printError(QStringLiteral("no display found; use --screenshot DIR to render the dialog to PNG files"));
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zentrik"));
+    QApplication::setOrganizationName(QStringLiteral("Zentrik"));
+    const std::optional<StartOptions> options = parseOptions(app);
+    if (!options)
+        return 1;
+    configureHost(*options);
+
+    QString stateError;
+    const bool stateLoaded = zkhost::loadState(options->statePath, &stateError);
+    if (!stateLoaded)
+        printError(stateError);
+    if (!linker()->loadModule(kModuleFile, false)) {
+        printError(QStringLiteral("cannot load the preferences module %1 from %2")
+                       .arg(QString::fromWCharArray(kModuleFile),
+                            QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib"))));
+        return 1;
+    }
+
+    const int status = run(*options, stateError);
+    linker()->unloadModule(kModuleFile);
+    // A state that did not load is left as it is, and screenshots never touch the user's settings.
+    const bool keepFile = !stateLoaded || !options->screenshotDir.isEmpty();
+    const bool saved = keepFile || saveState(options->statePath);
+    return status != 0 ? status : (saved ? 0 : 1);
+}

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs the project.
+#   ./build.sh demo [zentrik options]   build in Release and start the demo host with the dialog open
+#   ./build.sh test                     build with AddressSanitizer and UBSan and run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools
+          qt6-l10n-tools libgl-dev xvfb xauth)
+
+step() { printf '==> %s\n' "$*"; }
+
+ensure_packages() {
+    local missing=()
+    for package in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+            || missing+=("$package")
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        step "packages: all present"
+    elif [ "$(id -u)" -eq 0 ]; then
+        step "packages: installing ${missing[*]}"
+        apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    else
+        echo "Missing Debian packages. Install them with:" >&2
+        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+}
+
+build() {
+    local dir=$1
+    shift
+    step "configure $dir"
+    cmake -S . -B "$dir" "$@" >/dev/null
+    step "build $dir"
+    cmake --build "$dir" -j"$(nproc)" -- --no-print-directory >"$dir.log" 2>&1 || { tail -50 "$dir.log"; exit 1; }
+}
+
+demo() {
+    build build/release -DCMAKE_BUILD_TYPE=Release
+    if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+        step "start zentrik"
+        exec build/release/bin/zentrik "$@"
+    fi
+    step "no display: rendering every page of the dialog to build/screenshots"
+    QT_QPA_PLATFORM=offscreen build/release/bin/zentrik --screenshot build/screenshots "$@"
+}
+
+run_tests() {
+    build build/asan -DCMAKE_BUILD_TYPE=Debug -DZK_SANITIZE=ON
+    step "run tests (AddressSanitizer, UndefinedBehaviorSanitizer)"
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        ctest --test-dir build/asan --output-on-failure -j"$(nproc)"
+}
+
+case "${1:-}" in
+    demo) shift; ensure_packages; demo "$@" ;;
+    test) ensure_packages; run_tests ;;
+    *) echo "usage: $0 demo [zentrik options] | test" >&2; exit 2 ;;
+esac

@@ -1,0 +1,393 @@
+// The preferences dialog: pages, OK and Cancel, help, messages, geometry, launching.
+#include "zkfakes.h"
+#include "zktestutil.h"
+
+#include <ZkApplicationTab.h>
+#include <ZkGeneralTab.h>
+#include <ZkPreferencePage.h>
+#include <ZkPreferencesDlg.h>
+#include <ZkPreferencesUi.h>
+#include <ZkSearchWidgetBox.h>
+#include <ZkSettingsTab.h>
+#include <ZkxTranslatorRegisterer.h>
+#include <zkhost.h>
+#include <zkhosttesting.h>
+#include <zkwin.h>
+
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QtTest>
+
+using namespace zktest;
+
+namespace {
+
+const wchar_t kGeometryKey[] = L"Software\\Halvorn\\Zentrik\\R1\\Profiles\\Default\\Options Dialog";
+
+QListWidget* pageList(QWidget* dialog) { return dialog->findChild<QListWidget*>(); }
+
+QPushButton* button(QWidget* dialog, QDialogButtonBox::StandardButton which)
+{
+    return dialog->findChild<QDialogButtonBox*>()->button(which);
+}
+
+// Stores the four geometry values; a missing entry is left out.
+void storeGeometry(std::initializer_list<std::pair<const wchar_t*, int>> values)
+{
+    CRegKey key;
+    QCOMPARE_EQ(key.Create(HKEY_CURRENT_USER, kGeometryKey), ERROR_SUCCESS);
+    for (const auto& [name, value] : values)
+        key.SetDWORDValue(name, DWORD(value));
+}
+
+DWORD storedValue(const wchar_t* name)
+{
+    CRegKey key;
+    DWORD value = 0xDEADBEEF;
+    if (key.Open(HKEY_CURRENT_USER, kGeometryKey, KEY_READ) == ERROR_SUCCESS)
+        key.QueryDWORDValue(name, value);
+    return value;
+}
+
+QPoint centredPosition(const QWidget& dialog)
+{
+    QRect frame = dialog.frameGeometry();
+    frame.moveCenter(dialog.screen()->availableGeometry().center());
+    return frame.topLeft();
+}
+
+// Writes one system variable when applied, so a test sees which pages were written.
+class SetVarEditor : public ZkValueEditor {
+public:
+    SetVarEditor(const wchar_t* name, short value, QWidget* parent)
+        : ZkValueEditor(nullptr, parent, nullptr, 0), m_name(name), m_value(value)
+    {
+        vLayout->addLayout(hLayout);
+    }
+    bool updateProxyValue() override
+    {
+        setShort(m_name, m_value);
+        return true;
+    }
+
+private:
+    const wchar_t* m_name;
+    short m_value;
+};
+
+template <class Page>
+Page* page(ZkPreferencesDlg& dialog)
+{
+    return dialog.findChild<Page*>();
+}
+
+// Opens the dialog through launchPreferences, notes its row, and closes it with `close`.
+int launchedRow(int argument, QDialogButtonBox::StandardButton close, int switchTo = -1)
+{
+    int row = -2;
+    whenModal([&](QWidget* dialog) {
+        row = pageList(dialog)->currentRow();
+        if (switchTo >= 0)
+            pageList(dialog)->setCurrentRow(switchTo);
+        button(dialog, close)->click();
+    });
+    launchPreferences(argument);
+    return row;
+}
+
+} // namespace
+
+class TestDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        zkhost::testing::reset();
+        g_currentPage = 0;
+    }
+
+    void listsTheSixPagesWithTitlesAndIcons();
+    void buildsItsFrameAsLaidDown();
+    void launchOpensTheRequestedOrRememberedPage_data();
+    void launchOpensTheRequestedOrRememberedPage();
+    void okRemembersThePageAndCancelDoesNot();
+    void okRefreshesTheHostInOrder();
+    void refusingEditorStopsOkOnItsPage();
+    void cancelDiscardsEveryPage();
+    void helpOpensTheTopicOfThePageShown_data();
+    void helpOpensTheTopicOfThePageShown();
+    void setPageByObjectIgnoresForeignPages();
+    void showMessageAppendsTheDetailDirectly();
+    void geometryWithoutKeyIsCentred();
+    void geometryWithZeroWidthIsLeftAsLaidOut();
+    void geometryIsRestoredAndStoredWithNegativePositions();
+    void geometryOffEveryScreenIsCentred();
+    void dialogSpeaksGermanWithTheGermanBundle();
+};
+
+void TestDialog::listsTheSixPagesWithTitlesAndIcons()
+{
+    ZkPreferencesDlg dialog(nullptr);
+    QListWidget* list = pageList(&dialog);
+    const QStringList titles = {"General", "Cursor & Selection", "Units & Guides", "Look & Feel",
+                                "Application", "Document Settings"};
+    QCOMPARE(list->count(), 6);
+    auto* stack = dialog.findChild<QStackedWidget*>();
+    for (int row = 0; row < 6; ++row) {
+        QListWidgetItem* item = list->item(row);
+        QCOMPARE(item->text(), titles[row]);
+        QVERIFY2(!item->icon().pixmap(48, 48).isNull(), qPrintable(titles[row]));
+        QCOMPARE(item->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        QCOMPARE(item->sizeHint(), QSize(180, 60));
+        QCOMPARE(item->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter));
+        QCOMPARE(stack->widget(row)->windowTitle(), titles[row]);
+    }
+    QCOMPARE(list->iconSize(), QSize(48, 48));
+    QCOMPARE(list->minimumHeight(), 425);
+}
+
+void TestDialog::buildsItsFrameAsLaidDown()
+{
+    ZkPreferencesDlg dialog(nullptr);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Application Preferences"));
+    QVERIFY(dialog.isModal());
+    QVERIFY(dialog.isSizeGripEnabled());
+    QListWidget* list = pageList(&dialog);
+    QCOMPARE(list->minimumWidth(), 200);
+    QCOMPARE(list->maximumWidth(), 200);
+    QVERIFY(list->styleSheet().contains(QLatin1String("background-color: #949494;")));
+    auto* search = dialog.findChild<ZkSearchWidgetBox*>();
+    QVERIFY(search);
+    QCOMPARE(search->placeholderText(), QStringLiteral("Search"));
+    QCOMPARE(search->maximumWidth(), 200);
+    QVERIFY(search->styleSheet().contains(QLatin1String("border-radius: 10px")));
+    QCOMPARE(button(&dialog, QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));
+    QCOMPARE(button(&dialog, QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
+    QCOMPARE(button(&dialog, QDialogButtonBox::Help)->text(), QStringLiteral("Help"));
+    QCOMPARE(button(&dialog, QDialogButtonBox::Cancel)->shortcut(), QKeySequence(Qt::Key_Escape));
+    QCOMPARE(g_instance, &dialog);
+}
+
+void TestDialog::launchOpensTheRequestedOrRememberedPage_data()
+{
+    QTest::addColumn<int>("remembered");
+    QTest::addColumn<int>("argument");
+    QTest::addColumn<int>("row");
+    QTest::newRow("negative keeps the first opening's row") << 0 << -1 << 0;
+    QTest::newRow("negative keeps the remembered row") << 3 << -1 << 3;
+    QTest::newRow("a row wins over the remembered one") << 3 << 4 << 4;
+    QTest::newRow("last row") << 0 << 5 << 5;
+    QTest::newRow("one past the end") << 3 << 6 << 0;
+    QTest::newRow("far past the end") << 3 << 100 << 0;
+}
+
+void TestDialog::launchOpensTheRequestedOrRememberedPage()
+{
+    QFETCH(int, remembered);
+    QFETCH(int, argument);
+    QFETCH(int, row);
+    g_currentPage = remembered;
+    QCOMPARE(launchedRow(argument, QDialogButtonBox::Cancel), row);
+    QCOMPARE(g_instance, nullptr);
+}
+
+void TestDialog::okRemembersThePageAndCancelDoesNot()
+{
+    launchedRow(-1, QDialogButtonBox::Ok, 3);
+    QCOMPARE(g_currentPage, 3);
+    QCOMPARE(launchedRow(-1, QDialogButtonBox::Cancel, 1), 3);
+    QCOMPARE(launchedRow(-1, QDialogButtonBox::Cancel), 3);
+}
+
+void TestDialog::okRefreshesTheHostInOrder()
+{
+    ZkPreferencesDlg dialog(nullptr);
+    dialog.show();
+    zkhost::testing::clearCalls();
+    button(&dialog, QDialogButtonBox::Ok)->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const QString key = QStringLiteral("HKEY_CURRENT_USER\\") + QString::fromWCharArray(kGeometryKey);
+    const QStringList calls = zkhost::testing::calls();
+    QCOMPARE(calls.mid(0, 4), QStringList({"updcfghdr()", "updedcfg(0)", "zkedToolTipSettingChanged()",
+                                           "RegCreateKeyEx(" + key + ")"}));
+    QCOMPARE(calls.size(), 9);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(calls[4 + i].startsWith("RegSetValueExW(" + key + ", " +
+                                         QStringList({"width", "height", "left", "top"})[i] + ", 4, "),
+                 qPrintable(calls[4 + i]));
+    QCOMPARE(calls.last(), QStringLiteral("SetDiastat(1)"));
+    QCOMPARE(storedValue(L"width"), DWORD(dialog.width()));
+}
+
+void TestDialog::refusingEditorStopsOkOnItsPage()
+{
+    QStringList journal;  // outlives the dialog, whose pages delete the editors
+    ZkPreferencesDlg dialog(nullptr);
+    auto* general = page<ZkGeneralTab>(dialog);
+    place(*general, general->addValueEditor(new SetVarEditor(L"GRIPSIZE", 9, general)));
+    auto* settings = page<ZkSettingsTab>(dialog);
+    place(*settings, settings->addValueEditor(new JournalEditor("refusing", &journal, settings, true)));
+    pageList(&dialog)->setCurrentRow(2);
+    dialog.show();
+    zkhost::testing::clearCalls();
+
+    button(&dialog, QDialogButtonBox::Ok)->click();
+
+    QCOMPARE(journal, QStringList{"apply refusing"});
+    QCOMPARE(zkhost::testing::calls(), QStringList{"zkedSetVar(GRIPSIZE, 9)"});
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(g_currentPage, 0);
+    QCOMPARE(storedValue(L"width"), DWORD(0xDEADBEEF));
+}
+
+void TestDialog::cancelDiscardsEveryPage()
+{
+    QStringList journal;  // outlives the dialog, whose pages delete the editors
+    ZkPreferencesDlg dialog(nullptr);
+    auto* application = page<ZkApplicationTab>(dialog);
+    place(*application, application->addValueEditor(new JournalEditor("app", &journal, application)));
+    dialog.show();
+    zkhost::testing::clearCalls();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QCOMPARE(journal, QStringList{"revert app"});
+    QCOMPARE(zkhost::testing::calls(), QStringList{"SetDiastat(0)"});
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(!dialog.isVisible());
+
+    dialog.show();
+    zkhost::testing::clearCalls();
+    dialog.close();  // the window's close box
+    QCOMPARE(zkhost::testing::calls(), QStringList{"SetDiastat(0)"});
+}
+
+void TestDialog::helpOpensTheTopicOfThePageShown_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("General") << 0 << "ApplicationPreferencesDialog_GeneralTab";
+    QTest::newRow("Cursor & Selection") << 1 << "ApplicationPreferencesDialog_CursorAndSelectionTab";
+    QTest::newRow("Units & Guides") << 2 << "ApplicationPreferencesDialog_UnitsAndGuidesTab";
+    QTest::newRow("Look & Feel") << 3 << "ApplicationPreferencesDialog_LookAndFeelTab";
+    QTest::newRow("Application") << 4 << "ApplicationPreferencesDialog_ApplicationTab";
+    QTest::newRow("Document Settings") << 5 << "ApplicationPreferencesDialog_DocumentSettingsTab";
+}
+
+void TestDialog::helpOpensTheTopicOfThePageShown()
+{
+    QFETCH(int, row);
+    QFETCH(QString, topic);
+    ZkPreferencesDlg dialog(nullptr);
+    dialog.setPage(row);
+    zkhost::testing::clearCalls();
+    button(&dialog, QDialogButtonBox::Help)->click();
+    QCOMPARE(zkhost::testing::calls(), QStringList{"zkedHelp(null, " + topic + ", 0)"});
+    QCOMPARE(dialog.findChild<QStackedWidget*>()->currentIndex(), row);
+}
+
+void TestDialog::setPageByObjectIgnoresForeignPages()
+{
+    ZkPreferencesDlg dialog(nullptr);
+    dialog.setPage(3);
+    ZkGeneralTab foreign(nullptr);
+    dialog.setPage(&foreign);
+    QCOMPARE(pageList(&dialog)->currentRow(), 3);
+    dialog.setPage(page<ZkSettingsTab>(dialog));
+    QCOMPARE(pageList(&dialog)->currentRow(), 5);
+}
+
+void TestDialog::showMessageAppendsTheDetailDirectly()
+{
+    ZkPreferencesDlg dialog(nullptr);
+    QString text, title;
+    QWidget* parent = nullptr;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    whenModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        text = box->text();
+        title = box->windowTitle();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        parent = box->parentWidget();
+        box->accept();
+    });
+    ZkPreferencesDlg::showMessage(QStringLiteral("Cannot save "), QStringLiteral("abc"));
+    QCOMPARE(text, QStringLiteral("Cannot save abc."));
+    QCOMPARE(title, QStringLiteral("Zentrik"));
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(parent, &dialog);
+
+    whenModal([&](QWidget* modal) {
+        text = qobject_cast<QMessageBox*>(modal)->text();
+        modal->close();
+    });
+    ZkPreferencesDlg::showMessage(QStringLiteral("Please enter a number."), QString());
+    QCOMPARE(text, QStringLiteral("Please enter a number."));
+}
+
+void TestDialog::geometryWithoutKeyIsCentred()
+{
+    ZkPreferencesDlg dialog(nullptr);
+    QCOMPARE(dialog.pos(), centredPosition(dialog));
+    QCOMPARE(pageList(&dialog)->currentRow(), 0);
+}
+
+void TestDialog::geometryWithZeroWidthIsLeftAsLaidOut()
+{
+    const QSize laidOut = ZkPreferencesDlg(nullptr).size();
+    storeGeometry({{L"width", 0}, {L"height", 500}, {L"left", 10}, {L"top", 10}});
+    ZkPreferencesDlg dialog(nullptr);
+    QCOMPARE(dialog.size(), laidOut);
+    QVERIFY(dialog.pos() != centredPosition(dialog));
+    QVERIFY(dialog.pos() != QPoint(10, 10));
+}
+
+void TestDialog::geometryIsRestoredAndStoredWithNegativePositions()
+{
+    storeGeometry({{L"width", 790}, {L"height", 560}, {L"left", -50}, {L"top", 40}});
+    {
+        ZkPreferencesDlg dialog(nullptr);
+        QCOMPARE(dialog.size(), QSize(790, 560));
+        QCOMPARE(dialog.pos(), QPoint(-50, 40));
+        dialog.move(-70, 30);
+        button(&dialog, QDialogButtonBox::Ok)->click();
+    }
+    QCOMPARE(storedValue(L"left"), DWORD(0xFFFFFFBA));  // -70 as a 32-bit two's complement
+    QCOMPARE(storedValue(L"top"), DWORD(30));
+    ZkPreferencesDlg reopened(nullptr);
+    QCOMPARE(reopened.pos(), QPoint(-70, 30));
+}
+
+void TestDialog::geometryOffEveryScreenIsCentred()
+{
+    storeGeometry({{L"width", 700}, {L"height", 500}, {L"left", 5000}, {L"top", -3000}});
+    ZkPreferencesDlg dialog(nullptr);
+    QCOMPARE(dialog.size(), QSize(700, 500));
+    QCOMPARE(dialog.pos(), centredPosition(dialog));
+}
+
+void TestDialog::dialogSpeaksGermanWithTheGermanBundle()
+{
+    zkhost::testing::setLanguage(QStringLiteral("de"));
+    auto translator = std::make_unique<ZkxTranslatorRegisterer>(QStringLiteral("ZkPreferencesUi.bundle"));
+    QVERIFY(translator->isInstalled());
+    {
+        ZkPreferencesDlg dialog(nullptr);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Programmeinstellungen"));
+        QCOMPARE(pageList(&dialog)->item(0)->text(), QStringLiteral("Allgemein"));
+        QCOMPARE(button(&dialog, QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    }
+    translator.reset();
+    ZkPreferencesDlg english(nullptr);
+    QCOMPARE(english.windowTitle(), QStringLiteral("Application Preferences"));
+}
+
+QTEST_MAIN(TestDialog)
+#include "tst_dialog.moc"

@@ -1,0 +1,250 @@
+// The module as the host sees it: a file loaded by the host's module loader.
+#include "zktestutil.h"
+
+#include <zkhost.h>
+#include <zkhosttesting.h>
+#include <zkrx.h>
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QImageReader>
+#include <QPushButton>
+#include <QtTest>
+#include <elf.h>
+
+using namespace zktest;
+
+namespace {
+
+const wchar_t kModule[] = L"ZkPreferencesUi.crx";
+
+ZkRxDynamicLinker* linker() { return ZkRxDynamicLinker::cast(zkrxSysRegistry()->at(L"DynamicLinker")); }
+
+ZkEdCommandStack* commandStack()
+{
+    return ZkEdCommandStack::cast(zkrxSysRegistry()->at(L"ZNTK_REGISTERED_COMMANDS"));
+}
+
+ZkRxDictionary* services() { return ZkRxDictionary::cast(zkrxSysRegistry()->at(L"ServiceDictionary")); }
+
+QStringList preferenceCommands()
+{
+    QStringList names;
+    for (const ZkEdCommand* command : commandStack()->commandsInGroup(L"ZNTK_PREFERENCES"))
+        names << QString::fromWCharArray(command->globalName()) + QLatin1Char('/')
+                + QString::fromWCharArray(command->localName());
+    return names;
+}
+
+QString commandLocalName() { return QCoreApplication::translate("QCoreApplication", "PREFERENCES", "command local name"); }
+
+template <class Function>
+Function moduleFunction(const wchar_t* name)
+{
+    return reinterpret_cast<Function>(linker()->getSymbolAddress(L"PREFERENCESUI", name));
+}
+
+QString modulePath() { return QString::fromLocal8Bit(qgetenv("ZK_MODULE_DIR")) + QStringLiteral("/ZkPreferencesUi.crx"); }
+
+// Names of the symbols the file defines and exports, from its dynamic symbol table.
+QStringList exportedSymbols(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray image = file.readAll();
+    const auto* header = reinterpret_cast<const Elf64_Ehdr*>(image.constData());
+    if (image.size() < int(sizeof(Elf64_Ehdr)) || std::memcmp(header->e_ident, ELFMAG, SELFMAG) != 0)
+        return {};
+    const auto* sections = reinterpret_cast<const Elf64_Shdr*>(image.constData() + header->e_shoff);
+    QStringList names;
+    for (int i = 0; i < header->e_shnum; ++i) {
+        if (sections[i].sh_type != SHT_DYNSYM)
+            continue;
+        const char* strings = image.constData() + sections[sections[i].sh_link].sh_offset;
+        const auto* symbols = reinterpret_cast<const Elf64_Sym*>(image.constData() + sections[i].sh_offset);
+        for (std::size_t s = 0; s < sections[i].sh_size / sizeof(Elf64_Sym); ++s) {
+            const int binding = ELF64_ST_BIND(symbols[s].st_info);
+            if (symbols[s].st_shndx != SHN_UNDEF && (binding == STB_GLOBAL || binding == STB_WEAK))
+                names << QString::fromLatin1(strings + symbols[s].st_name);
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+class TestEndToEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        zkhost::testing::reset();
+        zkhost::testing::setLanguage(QStringLiteral("de"));
+    }
+    void cleanup() { linker()->unloadModule(kModule); }
+
+    void loadRegistersCommandsServiceAndTranslator();
+    void secondLoadReplacesWithoutDuplicates();
+    void unloadRemovesEverything();
+    void unloadWithoutServiceObjectStillCleansUp();
+    void otherMessagesChangeNothing();
+    void moduleCarriesItsImages_data();
+    void moduleCarriesItsImages();
+    void moduleExportsPlainNamesOnly();
+    void preferencesCommandRunsTheDialogAndOkRefreshesTheHost();
+    void resetPalettesCommandAsksTheHost();
+    void exportedQueriesAnswerForTheHost();
+};
+
+void TestEndToEnd::loadRegistersCommandsServiceAndTranslator()
+{
+    QVERIFY(linker()->loadModule(kModule, false));
+    QCOMPARE(preferenceCommands(), QStringList({"PREFERENCES/EINSTELLUNGEN", "OPTIONS/OPTIONEN",
+                                                "RESETPALETTES/PALETTENZURÜCKSETZEN"}));
+    QVERIFY(zkrxServiceIsRegistered(L"PREFERENCESUI"));
+    QCOMPARE(commandLocalName(), QStringLiteral("EINSTELLUNGEN"));
+    QCOMPARE(zkhost::testing::calls(),
+             QStringList({"loadModule(ZkPreferencesUi.crx)", "unlockApplication(module)",
+                          "zkrxRegisterAppMDIAware(module)",
+                          "addCommand(ZNTK_PREFERENCES, PREFERENCES, EINSTELLUNGEN, 0, -1)",
+                          "addCommand(ZNTK_PREFERENCES, OPTIONS, OPTIONEN, 0, -1)",
+                          "addCommand(ZNTK_PREFERENCES, RESETPALETTES, PALETTENZURÜCKSETZEN, 0, -1)",
+                          "zkrxRegisterService(PREFERENCESUI)"}));
+}
+
+void TestEndToEnd::secondLoadReplacesWithoutDuplicates()
+{
+    QVERIFY(linker()->loadModule(kModule, false));
+    QVERIFY(linker()->loadModule(kModule, false));
+    QCOMPARE(preferenceCommands().size(), 3);
+    QCOMPARE(zkhost::testing::calls("zkrxRegisterService").size(), 1);
+    QCOMPARE(services()->numEntries(), std::size_t(1));
+    QCOMPARE(commandLocalName(), QStringLiteral("EINSTELLUNGEN"));
+    QVERIFY(linker()->unloadModule(kModule));
+    QCOMPARE(commandLocalName(), QStringLiteral("PREFERENCES"));
+}
+
+void TestEndToEnd::unloadRemovesEverything()
+{
+    QVERIFY(linker()->loadModule(kModule, false));
+    QVERIFY(linker()->unloadModule(kModule));
+    QVERIFY(preferenceCommands().isEmpty());
+    QVERIFY(!zkrxServiceIsRegistered(L"PREFERENCESUI"));
+    QCOMPARE(commandLocalName(), QStringLiteral("PREFERENCES"));
+    QVERIFY(!QFile::exists(QStringLiteral(":/images/GeneralPage.png")));
+    QVERIFY(!zkhost::runCommand(QStringLiteral("PREFERENCES")));
+}
+
+void TestEndToEnd::unloadWithoutServiceObjectStillCleansUp()
+{
+    QVERIFY(linker()->loadModule(kModule, false));
+    delete services()->remove(L"PREFERENCESUI");
+    QVERIFY(linker()->unloadModule(kModule));
+    QVERIFY(preferenceCommands().isEmpty());
+    QCOMPARE(commandLocalName(), QStringLiteral("PREFERENCES"));
+    QCOMPARE(zkhost::testing::calls("removeGroup"), QStringList{"removeGroup(ZNTK_PREFERENCES)"});
+}
+
+void TestEndToEnd::otherMessagesChangeNothing()
+{
+    QVERIFY(linker()->loadModule(kModule, false));
+    zkhost::testing::clearCalls();
+    auto entry = moduleFunction<int (*)(int, void*)>(L"zkrxEntryPoint");
+    QVERIFY(entry);
+    QCOMPARE(entry(3, nullptr), 0);
+    QCOMPARE(entry(0, nullptr), 0);
+    QVERIFY(zkhost::testing::calls().isEmpty());
+    QCOMPARE(preferenceCommands().size(), 3);
+}
+
+void TestEndToEnd::moduleCarriesItsImages_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("size");
+    for (const char* page : {"GeneralPage", "CursorPage", "UnitsPage", "LookPage", "ApplicationPage",
+                             "DocumentsPage", "info_icon", "Qorvane"})
+        QTest::newRow(page) << QString::fromLatin1(page) + ".png" << QByteArray("png") << QSize(32, 32);
+    for (const char* button : {"list-add", "list-remove", "list-action"})
+        QTest::newRow(button) << QString::fromLatin1(button) + ".png" << QByteArray("png") << QSize(18, 10);
+    QTest::newRow("tree strip") << "core_prefdlg.bmp" << QByteArray("bmp") << QSize(384, 16);
+    QTest::newRow("light theme") << "LightTheme.png" << QByteArray("png") << QSize(640, 400);
+    QTest::newRow("dark theme") << "DarkTheme.png" << QByteArray("png") << QSize(640, 400);
+    QTest::newRow("user profile") << "UserProfile.png" << QByteArray("png") << QSize(64, 64);
+    QTest::newRow("icon preview") << "IconPreview.png" << QByteArray("png") << QSize(24, 24);
+    QTest::newRow("loading") << "Loading.gif" << QByteArray("gif") << QSize(32, 32);
+}
+
+void TestEndToEnd::moduleCarriesItsImages()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, size);
+    QVERIFY(linker()->loadModule(kModule, false));
+    QImageReader reader(QStringLiteral(":/images/") + name);
+    QCOMPARE(reader.format(), format);
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(image.size(), size);
+    if (format == "bmp") {
+        QCOMPARE(image.depth(), 32);  // Qt widens 24-bit bitmaps
+        QVERIFY(image.pixelColor(0, 0) == QColor(255, 0, 255) || image.pixelColor(15, 15) == QColor(255, 0, 255));
+    }
+}
+
+void TestEndToEnd::moduleExportsPlainNamesOnly()
+{
+    const QStringList symbols = exportedSymbols(modulePath());
+    QVERIFY2(!symbols.isEmpty(), qPrintable(modulePath()));
+    for (const char* name : {"zkrxEntryPoint", "zkrxCommand", "launchPreferences", "prefsIsQS",
+                             "prefsIsCommandSupported", "_Z30qInitResources_ZkPreferencesUiv",
+                             "_Z33qCleanupResources_ZkPreferencesUiv"})
+        QVERIFY2(symbols.contains(QLatin1String(name)), name);
+    for (const QString& symbol : symbols)
+        QVERIFY2(!symbol.contains(QLatin1String("ZkPreferencesDlg")) && symbol != QLatin1String("g_currentPage"),
+                 qPrintable(symbol));
+}
+
+void TestEndToEnd::preferencesCommandRunsTheDialogAndOkRefreshesTheHost()
+{
+    QVERIFY(linker()->loadModule(kModule, false));
+    zkhost::testing::clearCalls();
+    QString title;
+    whenModal([&](QWidget* dialog) {
+        title = dialog->windowTitle();
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    QVERIFY(zkhost::runCommand(QStringLiteral("PREFERENCES")));
+    QCOMPARE(title, QStringLiteral("Programmeinstellungen"));
+    const QStringList calls = zkhost::testing::calls();
+    QCOMPARE(calls.mid(0, 3), QStringList({"updcfghdr()", "updedcfg(0)", "zkedToolTipSettingChanged()"}));
+    QCOMPARE(calls.last(), QStringLiteral("SetDiastat(1)"));
+    QCOMPARE(zkhost::testing::calls("RegSetValueExW").size(), 4);
+    QVERIFY(zkhost::testing::calls("zkedSetVar").isEmpty());
+}
+
+void TestEndToEnd::resetPalettesCommandAsksTheHost()
+{
+    QVERIFY(linker()->loadModule(kModule, false));
+    zkhost::testing::clearCalls();
+    QVERIFY(zkhost::runCommand(QStringLiteral("palettenzurücksetzen")));
+    QCOMPARE(zkhost::testing::calls(), QStringList{"resetPalettes()"});
+}
+
+void TestEndToEnd::exportedQueriesAnswerForTheHost()
+{
+    QVERIFY(linker()->loadModule(kModule, false));
+    auto isQS = moduleFunction<bool (*)()>(L"prefsIsQS");
+    auto isSupported = moduleFunction<bool (*)(const wchar_t*)>(L"prefsIsCommandSupported");
+    QVERIFY(isQS && isSupported);
+    QVERIFY(!isQS());
+    zkhost::testing::setQS(true);
+    QVERIFY(isQS());
+    QVERIFY(isSupported(L"OPTIONS"));
+    QVERIFY(!isSupported(L"NOSUCHCOMMAND"));
+}
+
+QTEST_MAIN(TestEndToEnd)
+#include "tst_endtoend.moc"

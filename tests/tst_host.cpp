@@ -1,0 +1,221 @@
+// The substitute host on its own: system variables, registry, commands, state file.
+#include "zktestutil.h"
+
+#include <zkcolors.h>
+#include <zkhost.h>
+#include <zkhosttesting.h>
+#include <zkrx.h>
+#include <zkwin.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zktest;
+
+namespace {
+
+const wchar_t kStateKey[] = L"Software\\Halvorn\\Zentrik\\R1\\Profiles\\Default\\General";
+
+ZkEdCommandStack* commandStack()
+{
+    return ZkEdCommandStack::cast(zkrxSysRegistry()->at(L"ZNTK_REGISTERED_COMMANDS"));
+}
+
+int g_runs = 0;
+void countRun() { ++g_runs; }
+
+QString readRegistryString(const wchar_t* key, const wchar_t* name)
+{
+    CRegKey regKey;
+    if (regKey.Open(HKEY_CURRENT_USER, key) != ERROR_SUCCESS)
+        return QStringLiteral("<no key>");
+    wchar_t buffer[64];
+    ULONG chars = 64;
+    if (regKey.QueryStringValue(name, buffer, &chars) != ERROR_SUCCESS)
+        return QStringLiteral("<no value>");
+    return QString::fromWCharArray(buffer);
+}
+
+DWORD readRegistryDword(const wchar_t* key, const wchar_t* name)
+{
+    CRegKey regKey;
+    DWORD value = 0xDEADBEEF;
+    if (regKey.Open(HKEY_CURRENT_USER, key) == ERROR_SUCCESS)
+        regKey.QueryDWORDValue(name, value);
+    return value;
+}
+
+} // namespace
+
+class TestHost : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { zkhost::testing::reset(); }
+
+    void everyVariableStartsWithItsHostType_data();
+    void everyVariableStartsWithItsHostType();
+    void unknownVariableOrWrongTypeIsAFailure();
+    void writesAreLoggedInOrder();
+    void stateSurvivesSaveAndLoad();
+    void brokenStateFileIsReportedAndLeftAlone();
+    void missingStateFileIsNoError();
+    void registryRefusesWhatTheHandleMayNotDo();
+    void registryReportsTheSizeOfAValueTooLargeForTheBuffer();
+    void commandsAreFoundByEitherNameIgnoringCase();
+    void removingAGroupRemovesOnlyItsCommands();
+};
+
+void TestHost::everyVariableStartsWithItsHostType_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+    QTest::newRow("16-bit integer") << "SAVETIME" << int(RTSHORT);
+    QTest::newRow("name ignores case") << "gripsize" << int(RTSHORT);
+    QTest::newRow("double") << "FACETRES" << int(RTREAL);
+    QTest::newRow("string") << "PROJECTNAME" << int(RTSTR);
+    QTest::newRow("name with an asterisk") << "*FRAMEINTERACTIVITYMODE" << int(RTSHORT);
+}
+
+void TestHost::everyVariableStartsWithItsHostType()
+{
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    resbuf value{};
+    QCOMPARE(zkedGetVar(name.toStdWString().c_str(), &value), RTNORM);
+    QCOMPARE(int(value.restype), type);
+    if (value.restype == RTSTR)
+        std::free(value.resval.rstring);
+}
+
+void TestHost::unknownVariableOrWrongTypeIsAFailure()
+{
+    resbuf value{};
+    QVERIFY(zkedGetVar(L"NOSUCHVARIABLE", &value) != RTNORM);
+    value.restype = RTREAL;
+    value.resval.rreal = 3.0;
+    QVERIFY(zkedSetVar(L"SAVETIME", &value) != RTNORM);
+    QCOMPARE(getShort(L"SAVETIME"), short(10));
+}
+
+void TestHost::writesAreLoggedInOrder()
+{
+    setShort(L"PICKADD", 0);
+    setString(L"PROJECTNAME", QStringLiteral("Bridge"));
+    SetDiastat(1);
+    QCOMPARE(zkhost::testing::calls(),
+             QStringList({"zkedSetVar(PICKADD, 0)", "zkedSetVar(PROJECTNAME, \"Bridge\")", "SetDiastat(1)"}));
+    QCOMPARE(zkhost::testing::calls("zkedSetVar").size(), 2);
+}
+
+void TestHost::stateSurvivesSaveAndLoad()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("state.json"));
+    setShort(L"GRIPSIZE", -7);
+    setReal(L"FACETRES", 2.345);
+    setString(L"PROJECTNAME", QStringLiteral("Jürgen's 山田 project"));
+    CRegKey key;
+    QCOMPARE(key.Create(HKEY_CURRENT_USER, kStateKey), ERROR_SUCCESS);
+    key.SetDWORDValue(L"left", DWORD(-20));
+    key.SetStringValue(L"TemplatePath", L"/Users/me/Templates");
+    key.Close();
+    ZkColorSettings colors;
+    zkedGetCurrentColors(&colors);
+    colors.dwModelCrossHairColor = 0x0000FF;
+    zkedSetCurrentColors(&colors);
+
+    QString error;
+    QVERIFY2(zkhost::saveState(path, &error), qPrintable(error));
+    zkhost::testing::reset();
+    QCOMPARE(getShort(L"GRIPSIZE"), short(5));
+    QVERIFY2(zkhost::loadState(path, &error), qPrintable(error));
+
+    QCOMPARE(getShort(L"GRIPSIZE"), short(-7));
+    QCOMPARE(getReal(L"FACETRES"), 2.345);
+    QCOMPARE(getString(L"PROJECTNAME"), QStringLiteral("Jürgen's 山田 project"));
+    QCOMPARE(readRegistryDword(kStateKey, L"left"), DWORD(-20));
+    QCOMPARE(readRegistryString(kStateKey, L"TemplatePath"), QStringLiteral("/Users/me/Templates"));
+    zkedGetCurrentColors(&colors);
+    QCOMPARE(colors.dwModelCrossHairColor, DWORD(0x0000FF));
+}
+
+void TestHost::brokenStateFileIsReportedAndLeftAlone()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("state.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\"version\": 1, \"sysvars\": ");
+    file.close();
+    setShort(L"GRIPSIZE", 40);
+
+    QString error;
+    QVERIFY(!zkhost::loadState(path, &error));
+    QVERIFY2(error.startsWith(path + QLatin1String(": ")), qPrintable(error));
+    QVERIFY2(error.length() > path.length() + 5, qPrintable(error));
+    QCOMPARE(getShort(L"GRIPSIZE"), short(5));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("{\"version\": 1, \"sysvars\": "));
+}
+
+void TestHost::missingStateFileIsNoError()
+{
+    QTemporaryDir dir;
+    QString error;
+    QVERIFY(zkhost::loadState(dir.filePath(QStringLiteral("none.json")), &error));
+    QVERIFY(error.isEmpty());
+}
+
+void TestHost::registryRefusesWhatTheHandleMayNotDo()
+{
+    HKEY key = nullptr;
+    QCOMPARE(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Nobody", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+    QVERIFY(!key);
+    QCOMPARE(RegOpenKeyExW(HKEY_CURRENT_USER, kStateKey, 0, KEY_READ, &key), ERROR_SUCCESS);
+    const DWORD value = 1;
+    QCOMPARE(RegSetValueExW(key, L"x", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), 4),
+             ERROR_ACCESS_DENIED);
+    QCOMPARE(RegCloseKey(key), ERROR_SUCCESS);
+    QCOMPARE(RegCloseKey(key), ERROR_INVALID_HANDLE);
+}
+
+void TestHost::registryReportsTheSizeOfAValueTooLargeForTheBuffer()
+{
+    CRegKey key;
+    QCOMPARE(key.Open(HKEY_CURRENT_USER, kStateKey), ERROR_SUCCESS);
+    key.SetStringValue(L"Long", L"0123456789");
+    wchar_t buffer[5] = {L'a', L'a', L'a', L'a', L'a'};
+    ULONG chars = 5;
+    QCOMPARE(key.QueryStringValue(L"Long", buffer, &chars), ERROR_MORE_DATA);
+    QCOMPARE(chars, ULONG(11));
+    QCOMPARE(buffer[0], L'a');
+}
+
+void TestHost::commandsAreFoundByEitherNameIgnoringCase()
+{
+    g_runs = 0;
+    QCOMPARE(commandStack()->addCommand(L"GROUP", L"HELLO", L"HALLO", 0, countRun), Zk::eOk);
+    QCOMPARE(commandStack()->addCommand(L"OTHER", L"hello", L"x", 0, countRun), Zk::eDuplicateKey);
+    QVERIFY(zkhost::runCommand(QStringLiteral("hello")));
+    QVERIFY(zkhost::runCommand(QStringLiteral("Hallo")));
+    QVERIFY(zkhost::runCommand(QStringLiteral("_HELLO")));
+    QVERIFY(!zkhost::runCommand(QStringLiteral("_HALLO")));
+    QVERIFY(!zkhost::runCommand(QStringLiteral("GOODBYE")));
+    QCOMPARE(g_runs, 3);
+}
+
+void TestHost::removingAGroupRemovesOnlyItsCommands()
+{
+    commandStack()->addCommand(L"GROUP", L"ONE", L"ONE", 0, countRun);
+    commandStack()->addCommand(L"GROUP", L"TWO", L"TWO", 0, countRun);
+    commandStack()->addCommand(L"KEEP", L"THREE", L"THREE", 0, countRun);
+    QCOMPARE(commandStack()->removeGroup(L"group"), Zk::eOk);
+    QVERIFY(commandStack()->commandsInGroup(L"GROUP").empty());
+    QVERIFY(commandStack()->lookupGlobalCmd(L"THREE"));
+    QCOMPARE(commandStack()->removeGroup(L"GROUP"), Zk::eKeyNotFound);
+}
+
+QTEST_MAIN(TestHost)
+#include "tst_host.moc"

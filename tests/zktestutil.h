@@ -1,0 +1,76 @@
+// Small fixtures shared by the test programs.
+#pragma once
+
+#include <zked.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <cstdlib>
+#include <functional>
+
+namespace zktest {
+
+// Acts on the next modal widget once it runs; arm it before the call that opens it.
+inline void whenModal(std::function<void(QWidget*)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action]() {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+        }
+    });
+    timer->start();
+}
+
+inline short getShort(const wchar_t* name)
+{
+    resbuf value{};
+    return zkedGetVar(name, &value) == RTNORM && value.restype == RTSHORT ? value.resval.rint : -32768;
+}
+
+inline void setShort(const wchar_t* name, short number)
+{
+    resbuf value{};
+    value.restype = RTSHORT;
+    value.resval.rint = number;
+    zkedSetVar(name, &value);
+}
+
+inline double getReal(const wchar_t* name)
+{
+    resbuf value{};
+    return zkedGetVar(name, &value) == RTNORM && value.restype == RTREAL ? value.resval.rreal : -1.0;
+}
+
+inline void setReal(const wchar_t* name, double number)
+{
+    resbuf value{};
+    value.restype = RTREAL;
+    value.resval.rreal = number;
+    zkedSetVar(name, &value);
+}
+
+inline QString getString(const wchar_t* name)
+{
+    resbuf value{};
+    if (zkedGetVar(name, &value) != RTNORM || value.restype != RTSTR)
+        return QStringLiteral("<unreadable>");
+    const QString text = QString::fromWCharArray(value.resval.rstring);
+    std::free(value.resval.rstring);
+    return text;
+}
+
+inline void setString(const wchar_t* name, const QString& text)
+{
+    const std::wstring wide = text.toStdWString();
+    resbuf value{};
+    value.restype = RTSTR;
+    value.resval.rstring = const_cast<wchar_t*>(wide.c_str());
+    zkedSetVar(name, &value);
+}
+
+} // namespace zktest

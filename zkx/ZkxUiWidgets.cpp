@@ -1,0 +1,3 @@
+#include "ZkxUiWidgets.h"
+
+bool ZkxUiEdit::convert(QString&) { return true; }
