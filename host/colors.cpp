@@ -1,7 +1,9 @@
 #include "host_p.h"
 #include "zkcolors.h"
 
+#include <QColor>
 #include <QJsonArray>
+#include <array>
 #include <cstring>
 
 namespace zkhost::detail {
@@ -41,6 +43,29 @@ ZkColorSettings& current()
 
 const DWORD* fields(const ZkColorSettings& colors) { return reinterpret_cast<const DWORD*>(&colors); }
 
+DWORD rgb(int red, int green, int blue) { return DWORD(red) | DWORD(green) << 8 | DWORD(blue) << 16; }
+
+// The 256-colour table: nine named colours, 24 hues in five shades, each full and
+// pale, then six greys.
+std::array<DWORD, 256> colorTable()
+{
+    std::array<DWORD, 256> table{};
+    const DWORD named[] = {rgb(255, 0, 0),   rgb(255, 255, 0), rgb(0, 255, 0),     rgb(0, 255, 255), rgb(0, 0, 255),
+                           rgb(255, 0, 255), rgb(255, 255, 255), rgb(128, 128, 128), rgb(192, 192, 192)};
+    std::copy(std::begin(named), std::end(named), table.begin() + 1);
+    const double shades[] = {1.0, 0.65, 0.5, 0.3, 0.15};
+    for (int index = 10; index < 250; ++index) {
+        const int hue = (index / 10 - 1) * 15;
+        const bool pale = index % 2 == 1;
+        const QColor color = QColor::fromHsvF(hue / 360.0, pale ? 0.5 : 1.0, shades[(index % 10) / 2]);
+        table[std::size_t(index)] = rgb(color.red(), color.green(), color.blue());
+    }
+    const int greys[] = {51, 91, 132, 173, 214, 255};
+    for (int i = 0; i < 6; ++i)
+        table[std::size_t(250 + i)] = rgb(greys[i], greys[i], greys[i]);
+    return table;
+}
+
 } // namespace
 
 void resetColors() { current() = defaultColors(); }
@@ -71,6 +96,34 @@ void colorsFromJson(const QJsonArray& array)
 } // namespace zkhost::detail
 
 using namespace zkhost::detail;
+
+void ZkCmEntityColor::setRGB(unsigned char red, unsigned char green, unsigned char blue)
+{
+    m_method = kByColor;
+    m_red = red;
+    m_green = green;
+    m_blue = blue;
+}
+
+void ZkCmEntityColor::setColorIndex(short index)
+{
+    m_method = index == 0 ? kByBlock : index == 256 ? kByLayer : kByACI;
+    m_index = index;
+}
+
+void ZkCmEntityColor::makeRGB()
+{
+    if (m_method != kByACI)
+        return;
+    const DWORD value = lookUpRGB(m_index);
+    setRGB(value & 0xFF, value >> 8 & 0xFF, value >> 16 & 0xFF);
+}
+
+DWORD ZkCmEntityColor::lookUpRGB(int index)
+{
+    static const std::array<DWORD, 256> table = colorTable();
+    return index >= 1 && index <= 255 ? table[std::size_t(index)] : 0;
+}
 
 bool zkedGetCurrentColors(ZkColorSettings* colors)
 {

@@ -8,18 +8,21 @@
 namespace zkhost::detail {
 namespace {
 
-struct Settings {
-    bool qs = false;
-    bool sandboxed = false;
-    QString language = QStringLiteral("en");
-};
-
-Settings g_settings;
 QStringList g_calls;
 CallListener g_listener;
 void* g_mainWindow = nullptr;
 
 } // namespace
+
+Settings& settings()
+{
+    static Settings current = [] {
+        Settings initial;
+        initial.roamableFolder = defaultRoamableFolder();
+        return initial;
+    }();
+    return current;
+}
 
 void logCall(const QString& function, const QStringList& arguments)
 {
@@ -66,14 +69,27 @@ void* zdsw_zntkMainWnd() { return g_mainWindow; }
 
 void resetPalettes() { logCall("resetPalettes"); }
 
+short zkedGetCurVportCircleSides() { return settings().circleSides; }
+
+bool zkedSetCurVportCircleSides(short sides)
+{
+    logCall("zkedSetCurVportCircleSides", {QString::number(sides)});
+    if (sides < 1)
+        return false;
+    settings().circleSides = sides;
+    return true;
+}
+
+void csregen() { logCall("csregen"); }
+
 namespace zkhost {
 
-bool isQSEdition() { return g_settings.qs; }
-void setQSEdition(bool qs) { g_settings.qs = qs; }
-bool isSandboxed() { return g_settings.sandboxed; }
-void setSandboxed(bool sandboxed) { g_settings.sandboxed = sandboxed; }
-QString language() { return g_settings.language; }
-void setLanguage(const QString& language) { g_settings.language = language; }
+bool isQSEdition() { return settings().qs; }
+void setQSEdition(bool qs) { settings().qs = qs; }
+bool isSandboxed() { return settings().sandboxed; }
+void setSandboxed(bool sandboxed) { settings().sandboxed = sandboxed; }
+QString language() { return settings().language; }
+void setLanguage(const QString& language) { settings().language = language; }
 
 void setMainWindow(QWidget* window)
 {
@@ -86,10 +102,12 @@ namespace testing {
 
 void reset()
 {
-    g_settings = Settings();
+    settings() = Settings();
+    settings().roamableFolder = defaultRoamableFolder();
     resetSysVars();
     resetRegistry();
     resetColors();
+    resetDatabase();
     resetRuntime();
     g_calls.clear();
 }
@@ -107,6 +125,23 @@ QStringList calls(const QString& function)
 }
 
 void clearCalls() { g_calls.clear(); }
+void setRoamableFolder(const QString& folder) { settings().roamableFolder = folder; }
+void setPlatformServices(bool present) { settings().platformServices = present; }
+void setDocumentManager(bool present) { settings().docManager = present; }
+void setDocumentFileName(const QString& fileName) { settings().documentFileName = fileName; }
+void setCurrentDisplay(bool present) { settings().display = present; }
+void setGraphicsConfig(bool present, bool adaptiveDegradation)
+{
+    settings().graphicsConfig = present;
+    settings().adaptiveDegradation = adaptiveDegradation;
+}
+
+void answerColorDialog(bool accepted, DWORD rgb)
+{
+    settings().colorAnswerPending = true;
+    settings().colorAnswerAccepted = accepted;
+    settings().colorAnswer = rgb;
+}
 void setQS(bool qs) { setQSEdition(qs); }
 void setSandboxed(bool sandboxed) { zkhost::setSandboxed(sandboxed); }
 void setLanguage(const QString& language) { zkhost::setLanguage(language); }

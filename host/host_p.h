@@ -28,6 +28,29 @@ struct RegKey {
     QMap<QString, RegValue> values;  // by lower-case name
 };
 
+// Host-wide settings the tests and the demo host choose; defaults after reset().
+struct Settings {
+    bool qs = false;
+    bool sandboxed = false;
+    bool platformServices = true;
+    bool docManager = true;
+    bool display = true;
+    bool displayBackgroundChanged = false;
+    bool graphicsConfig = true;
+    bool adaptiveDegradation = true;
+    short circleSides = 1000;
+    int defaultSaveFormat = 64;
+    QString language = QStringLiteral("en");
+    QString roamableFolder;
+    QString documentFileName = QStringLiteral("Drawing1.dwg");
+    // The next colour dialog is answered with this instead of being shown.
+    bool colorAnswerPending = false;
+    bool colorAnswerAccepted = false;
+    DWORD colorAnswer = 0;
+};
+Settings& settings();
+QString defaultRoamableFolder();
+
 // Records a call that changed or notified the host.
 void logCall(const QString& function, const QStringList& arguments = {});
 QString fromWide(const wchar_t* text);
@@ -51,5 +74,8 @@ QJsonArray colorsToJson();
 void colorsFromJson(const QJsonArray& array);
 
 void resetRuntime();
+void resetDatabase();
+// Registers the commands the host itself provides.
+void registerHostCommands();
 
 } // namespace zkhost::detail

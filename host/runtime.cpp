@@ -40,6 +40,7 @@ void resetRuntime()
     delete registry->atPut(kServicesKey, new ZkRxDictionary);
     if (!registry->at(kLinkerKey))
         registry->atPut(kLinkerKey, new ZkRxDynamicLinker);
+    registerHostCommands();
 }
 
 } // namespace zkhost::detail

@@ -46,6 +46,11 @@ void updedcfg(int flags);
 bool zkedToolTipSettingChanged();
 void SetDiastat(int status);
 
+// Circle sides of the current viewport; csregen() regenerates curves before a change.
+short zkedGetCurVportCircleSides();
+bool zkedSetCurVportCircleSides(short sides);
+void csregen();
+
 // Native handle of the host's main window, or null when it has none.
 void* zdsw_zntkMainWnd();
 void resetPalettes();

@@ -1,6 +1,8 @@
 // For tests only: puts the host in a known state and shows what the module did to it.
 #pragma once
 
+#include "zkdb.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,5 +22,17 @@ void clearCalls();
 void setQS(bool qs);
 void setSandboxed(bool sandboxed);
 void setLanguage(const QString& language);
+// An empty folder: the host has no roamable folder.
+void setRoamableFolder(const QString& folder);
+void setPlatformServices(bool present);
+void setDocumentManager(bool present);
+void setDocumentFileName(const QString& fileName);
+void setCurrentDisplay(bool present);
+void setGraphicsConfig(bool present, bool adaptiveDegradation);
+// The next colour dialog is not shown: it answers as the user would have, with a
+// colour 0x00BBGGRR when accepted.
+void answerColorDialog(bool accepted, DWORD rgb = 0);
+// A layer of the current drawing, for colours that follow their layer.
+ZkDbObjectId addLayer(const QString& name, const ZkCmColor& color);
 
 } // namespace zkhost::testing
