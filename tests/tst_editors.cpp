@@ -1,9 +1,16 @@
-// The editor base and the boolean, integer and choice editors.
+// The editor base and the boolean, integer, choice, slider and float editors.
 #include "zkfakes.h"
+#include "zktestutil.h"
 
 #include <ZkPreferencePage.h>
+#include <ZkValueEditorFloat.h>
+#include <ZkValueEditorSlider.h>
 #include <ZkxUiWidgets.h>
 
+#include <QGridLayout>
+#include <QIntValidator>
+#include <QMessageBox>
+#include <QSignalSpy>
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QtTest>
@@ -27,6 +34,80 @@ Editor* placed(ZkPreferencePage& page, Editor* editor)
     return editor;
 }
 
+class MemoryFloatProxy : public ZkValueProxyFloat {
+public:
+    MemoryFloatProxy(double value, double minimum, double maximum) : ZkValueProxyFloat(minimum, maximum), value(value)
+    {
+    }
+    void setValue(const double& v) override { value = v; }
+    double getValue() const override { return value; }
+    double value;
+};
+
+ZkSliderSettings sliderSettings(quint32 flags, const QString& unit = {})
+{
+    ZkSliderSettings settings;
+    settings.flags = flags;
+    settings.unit = unit;
+    return settings;
+}
+
+// The column beside the indent: the top row, if any, above the slider's grid.
+QLayout* columnOf(ZkValueEditorSlider* editor) { return editor->getHLayout()->itemAt(0)->layout(); }
+
+QLayout* topRowOf(ZkValueEditorSlider* editor)
+{
+    QLayout* column = columnOf(editor);
+    return column->count() == 2 ? column->itemAt(0)->layout() : nullptr;
+}
+
+// The grid of the slider and its limit labels, last in the column when there is no left label.
+QGridLayout* gridOf(ZkValueEditorSlider* editor)
+{
+    QLayout* column = columnOf(editor);
+    return qobject_cast<QGridLayout*>(column->itemAt(column->count() - 1)->layout());
+}
+
+// One entry per item: a label's or edit box's text, "stretch", "spacing" or "layout".
+QStringList itemsOf(QLayout* layout)
+{
+    QStringList items;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (auto* label = qobject_cast<QLabel*>(item->widget()))
+            items << label->text();
+        else if (auto* edit = qobject_cast<QLineEdit*>(item->widget()))
+            items << QStringLiteral("edit ") + edit->text();
+        else if (item->widget())
+            items << QString::fromLatin1(item->widget()->metaObject()->className());
+        else if (QSpacerItem* spacer = item->spacerItem())
+            items << (spacer->expandingDirections() ? QStringLiteral("stretch") : QStringLiteral("spacing"));
+        else
+            items << QStringLiteral("layout");
+    }
+    return items;
+}
+
+QString labelAt(QGridLayout* grid, int row, int column)
+{
+    QLayoutItem* item = grid->itemAtPosition(row, column);
+    auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+    return label ? label->text() : QStringLiteral("<none>");
+}
+
+bool isSmall(const QWidget* widget)
+{
+    return widget->font().weight() == QFont::Light && widget->font().pointSize() == 9;
+}
+
+// Replaces the text as a user would and leaves the field with Return.
+void type(QLineEdit* edit, const QString& text)
+{
+    edit->clear();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
 } // namespace
 
 class TestEditors : public QObject {
@@ -42,6 +123,29 @@ private slots:
     void booleanEditorShowsTitleAboveAndWritesItsState();
     void integerEditorClampsToTheProxyRange();
     void choiceEditorWritesItsIndexOrNothing();
+
+    void sliderRoundsTheProxyValueOntoTheStep_data();
+    void sliderRoundsTheProxyValueOntoTheStep();
+    void sliderMoveUpdatesTextsAndSignalsOnce();
+    void sliderEditBoxMovesTheSlider_data();
+    void sliderEditBoxMovesTheSlider();
+    void sliderLayoutFollowsTheSettings_data();
+    void sliderLayoutFollowsTheSettings();
+    void sliderTopRowHoldsCaptionAndEditBoxWithUnit();
+    void sliderLabelPushesTheSliderRight();
+    void sliderLayoutTakesChangesMadeAfterConstruction_data();
+    void sliderLayoutTakesChangesMadeAfterConstruction();
+    void controlledSliderDisablesOnlyTheSlider();
+
+    void floatSliderStartsOnTheNearestHundredth_data();
+    void floatSliderStartsOnTheNearestHundredth();
+    void floatTypedDecimalSurvivesSliderAndApply_data();
+    void floatTypedDecimalSurvivesSliderAndApply();
+    void floatRefusesTextOutsideTheLimits_data();
+    void floatRefusesTextOutsideTheLimits();
+    void floatRowShowsTitlePrefixAndPostfix();
+    void floatSliderNeedsAPage();
+    void controlledFloatDisablesEditBoxAndSlider();
 };
 
 void TestEditors::indentAddsFivePixelsPerStep_data()
@@ -170,6 +274,379 @@ void TestEditors::choiceEditorWritesItsIndexOrNothing()
     QVERIFY(editor->updateProxyValue());
     QCOMPARE(proxy->value, 1);
     QCOMPARE(editor->getComboBox()->minimumWidth(), 170);
+}
+
+void TestEditors::sliderRoundsTheProxyValueOntoTheStep_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("step 2 moves an odd value up") << 2 << 7 << 8;
+    QTest::newRow("step 2 keeps an even value") << 2 << 6 << 6;
+    QTest::newRow("step 2 moves a negative odd value up") << 2 << -3 << -2;
+    QTest::newRow("step 1 passes values unchanged") << 1 << 7 << 7;
+    QTest::newRow("step 0 does not round") << 0 << 7 << 7;
+}
+
+void TestEditors::sliderRoundsTheProxyValueOntoTheStep()
+{
+    QFETCH(int, step);
+    QFETCH(int, stored);
+    QFETCH(int, shown);
+    ZkSliderSettings settings;
+    settings.step = step;
+    QWidget parent;
+    auto* proxy = new MemoryIntegerProxy(stored, -10, 20);
+    ZkValueEditorSlider editor(proxy, settings, &parent);
+    place(parent, &editor);
+    QCOMPARE(editor.getSlider()->value(), shown);
+    QCOMPARE(editor.getSlider()->minimum(), -10);
+    QCOMPARE(editor.getSlider()->maximum(), 20);
+    QCOMPARE(proxy->value, stored);  // nothing reaches the setting before it is applied
+    QVERIFY(editor.updateProxyValue());
+    QCOMPARE(proxy->value, shown);
+}
+
+void TestEditors::sliderMoveUpdatesTextsAndSignalsOnce()
+{
+    ZkSliderSettings settings = sliderSettings(ZkSliderSettings::ValueLabel | ZkSliderSettings::EditBox,
+                                               QStringLiteral("%"));
+    settings.step = 2;
+    QWidget parent;
+    ZkValueEditorSlider editor(new MemoryIntegerProxy(10, 0, 100), settings, &parent);
+    place(parent, &editor);
+    QSignalSpy changed(&editor, SIGNAL(valueChanged()));
+    editor.getSlider()->setValue(21);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(editor.getSlider()->value(), 22);
+    QCOMPARE(editor.getEditBox()->text(), QStringLiteral("22"));
+    QCOMPARE(itemsOf(topRowOf(&editor)), QStringList({"stretch", "22%", "edit 22", "%"}));
+}
+
+void TestEditors::sliderEditBoxMovesTheSlider_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("withProxy");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("slider");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("odd value moves up onto step 2") << 2 << true << "13" << 14 << "14";
+    QTest::newRow("step 3 adds the remainder, then rounds up") << 3 << true << "13" << 15 << "15";
+    QTest::newRow("step 0 takes the value as typed") << 0 << true << "13" << 13 << "13";
+    QTest::newRow("value of the slider keeps the text") << 1 << true << "042" << 42 << "042";
+    QTest::newRow("text that is no number changes nothing") << 1 << false << "1x" << 42 << "1x";
+}
+
+void TestEditors::sliderEditBoxMovesTheSlider()
+{
+    QFETCH(int, step);
+    QFETCH(bool, withProxy);
+    QFETCH(QString, typed);
+    QFETCH(int, slider);
+    QFETCH(QString, text);
+    ZkSliderSettings settings = sliderSettings(ZkSliderSettings::EditBox);
+    settings.step = step;
+    QWidget parent;
+    ZkValueEditorSlider editor(withProxy ? new MemoryIntegerProxy(42, 0, 255) : nullptr, settings, &parent);
+    editor.getSlider()->setRange(0, 255);
+    editor.getSlider()->setValue(42);
+    place(parent, &editor);
+    QCOMPARE(editor.getEditBox()->text(), QStringLiteral("42"));
+    type(editor.getEditBox(), typed);
+    QCOMPARE(editor.getSlider()->value(), slider);
+    QCOMPARE(editor.getEditBox()->text(), text);
+    QVERIFY(editor.updateProxyValue());
+}
+
+void TestEditors::sliderLayoutFollowsTheSettings_data()
+{
+    QTest::addColumn<quint32>("flags");
+    QTest::addColumn<QString>("minText");
+    QTest::addColumn<QString>("maxText");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("sliderWidth");
+    QTest::addColumn<bool>("topRow");
+    QTest::addColumn<QString>("minLabel");
+    QTest::addColumn<QString>("maxLabel");
+    QTest::newRow("fixed limit texts without a top row")
+        << quint32(12) << "Slower" << "Faster" << "" << 0 << 100 << 180 << 180 << false << "Slower" << "Faster";
+    QTest::newRow("limits with their unit")
+        << quint32(29) << "" << "" << "px" << 1 << 255 << 0 << 135 << true << "1px" << "255px";
+    QTest::newRow("bare limits, the minimum set off")
+        << quint32(15) << "" << "" << "" << 0 << 100 << 0 << 135 << true << "  0" << "100";
+    QTest::newRow("no limit labels") << quint32(2) << "" << "" << "" << 0 << 100 << 0 << 135 << true << "<none>"
+                                     << "<none>";
+}
+
+void TestEditors::sliderLayoutFollowsTheSettings()
+{
+    QFETCH(quint32, flags);
+    QFETCH(QString, minText);
+    QFETCH(QString, maxText);
+    QFETCH(QString, unit);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, width);
+    QFETCH(int, sliderWidth);
+    QFETCH(bool, topRow);
+    QFETCH(QString, minLabel);
+    QFETCH(QString, maxLabel);
+    ZkSliderSettings settings = sliderSettings(flags, unit);
+    settings.minText = minText;
+    settings.maxText = maxText;
+    settings.width = width;
+    QWidget parent;
+    ZkValueEditorSlider editor(new MemoryIntegerProxy(minimum, minimum, maximum), settings, &parent);
+    place(parent, &editor);
+    QCOMPARE(editor.getSlider()->minimumWidth(), sliderWidth);
+    QCOMPARE(editor.getSlider()->maximumWidth(), sliderWidth);
+    QCOMPARE(editor.getSlider()->tickPosition(), QSlider::TicksBelow);
+    QCOMPARE(itemsOf(editor.getHLayout()), QStringList({"layout", "stretch"}));
+    QCOMPARE(topRowOf(&editor) != nullptr, topRow);
+    QGridLayout* grid = gridOf(&editor);
+    QVERIFY(grid);
+    int row = -1, gridColumn = -1, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(editor.getSlider()), &row, &gridColumn, &rowSpan, &columnSpan);
+    QCOMPARE(QList<int>({row, gridColumn, rowSpan, columnSpan}), QList<int>({0, 0, 1, 2}));
+    QCOMPARE(labelAt(grid, 1, 0), minLabel);
+    QCOMPARE(labelAt(grid, 1, 1), maxLabel);
+    if (QLayoutItem* min = grid->itemAtPosition(1, 0)) {
+        QCOMPARE(min->alignment(), Qt::AlignLeft);
+        QVERIFY(isSmall(min->widget()));
+    }
+    if (QLayoutItem* max = grid->itemAtPosition(1, 1))
+        QCOMPARE(max->alignment(), Qt::AlignRight);
+}
+
+void TestEditors::sliderTopRowHoldsCaptionAndEditBoxWithUnit()
+{
+    ZkSliderSettings settings = sliderSettings(29, QStringLiteral("px"));
+    settings.caption = QStringLiteral("Grip size");
+    QWidget parent;
+    ZkValueEditorSlider editor(new MemoryIntegerProxy(5, 1, 255), settings, &parent);
+    place(parent, &editor);
+    QLayout* row = topRowOf(&editor);
+    QVERIFY(row);
+    QCOMPARE(itemsOf(row), QStringList({"Grip size", "stretch", "edit 5", "px"}));
+    QCOMPARE(row->itemAt(0)->alignment(), Qt::AlignLeft);
+    QCOMPARE(row->itemAt(2)->alignment(), Qt::AlignRight);
+    QCOMPARE(row->itemAt(3)->alignment(), Qt::AlignRight);
+    QVERIFY(isSmall(row->itemAt(0)->widget()));
+    QVERIFY(isSmall(row->itemAt(3)->widget()));
+
+    ZkxUiEdit* edit = editor.getEditBox();
+    QVERIFY(isSmall(edit));
+    QCOMPARE(edit->size(), QSize(50, 15));
+    QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    const auto* validator = qobject_cast<const QIntValidator*>(edit->validator());
+    QVERIFY(validator);
+    QCOMPARE(validator->bottom(), 1);
+    QCOMPARE(validator->top(), 255);
+    QCOMPARE(validator->parent(), &parent);
+}
+
+void TestEditors::sliderLabelPushesTheSliderRight()
+{
+    ZkSliderSettings settings = sliderSettings(0);
+    settings.label = QStringLiteral("Speed");
+    QWidget parent;
+    auto* proxy = new MemoryIntegerProxy(5, 0, 10);
+    proxy->setTitle(QStringLiteral("Mouse wheel"));
+    proxy->setPrefix(QStringLiteral("Zoom speed"));
+    ZkValueEditorSlider editor(proxy, settings, &parent);
+    place(parent, &editor);
+    QCOMPARE(itemsOf(editor.getVLayout()), QStringList({"Mouse wheel", "spacing", "layout"}));
+    QCOMPARE(editor.getVLayout()->itemAt(0)->widget()->focusProxy(), editor.getSlider());
+
+    QCOMPARE(itemsOf(editor.getHLayout()), QStringList({"layout"}));  // no stretch after the column
+    QLayout* column = columnOf(&editor);
+    QCOMPARE(itemsOf(column->itemAt(0)->layout()), QStringList({"Zoom speed", "stretch"}));
+    QCOMPARE(column->itemAt(0)->layout()->itemAt(0)->widget()->focusProxy(), editor.getSlider());
+    QLayout* below = column->itemAt(1)->layout();
+    QCOMPARE(itemsOf(below), QStringList({"stretch", "layout"}));
+    QVERIFY(qobject_cast<QGridLayout*>(below->itemAt(1)->layout()));
+}
+
+void TestEditors::sliderLayoutTakesChangesMadeAfterConstruction_data()
+{
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("tickInterval");
+    QTest::newRow("0 to 8 has no ticks") << 8 << 0;
+    QTest::newRow("0 to 255 has nine sections") << 255 << 28;
+}
+
+void TestEditors::sliderLayoutTakesChangesMadeAfterConstruction()
+{
+    QFETCH(int, maximum);
+    QFETCH(int, tickInterval);
+    QWidget parent;
+    ZkValueEditorSlider editor(new MemoryIntegerProxy(0, 0, 100), sliderSettings(ZkSliderSettings::MaxLabel), &parent);
+    editor.getSlider()->setMaximum(maximum);
+    place(parent, &editor);
+    QCOMPARE(editor.getSlider()->tickInterval(), tickInterval);
+    QCOMPARE(labelAt(gridOf(&editor), 1, 1), QString::number(maximum));
+
+    const QStringList items = itemsOf(editor.getHLayout()) + itemsOf(columnOf(&editor));
+    QCOMPARE(editor.getLayout(), editor.getVLayout());  // built once only
+    QCOMPARE(itemsOf(editor.getHLayout()) + itemsOf(columnOf(&editor)), items);
+}
+
+void TestEditors::controlledSliderDisablesOnlyTheSlider()
+{
+    ZkPreferencePage page(QStringLiteral("p"), nullptr);
+    ZkValueEditorBool* controller = boolEditor(page, false);
+    auto* editor = placed(page, new ZkValueEditorSlider(new MemoryIntegerProxy(0, 0, 9), sliderSettings(31), &page,
+                                                        controller));
+    QVERIFY(!editor->getSlider()->isEnabled());
+    QVERIFY(editor->getEditBox()->isEnabled());
+    controller->getCheckBox()->setChecked(true);
+    QVERIFY(editor->getSlider()->isEnabled());
+}
+
+void TestEditors::floatSliderStartsOnTheNearestHundredth_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<QList<int>>("slider");  // minimum, maximum, value
+    QTest::newRow("0.29 on the lower limit") << 0.29 << 0.29 << 10.0 << QList<int>({29, 1000, 29});
+    QTest::newRow("0.57 inside") << 0.57 << 0.01 << 10.0 << QList<int>({1, 1000, 57});
+    QTest::newRow("1.15 on the upper limit") << 1.15 << 0.01 << 1.15 << QList<int>({1, 115, 115});
+}
+
+void TestEditors::floatSliderStartsOnTheNearestHundredth()
+{
+    QFETCH(double, value);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(QList<int>, slider);
+    ZkPreferencePage page(QStringLiteral("p"), nullptr);
+    auto* proxy = new MemoryFloatProxy(value, minimum, maximum);
+    proxy->setSliderSettings(sliderSettings(31));
+    auto* editor = placed(page, new ZkValueEditorFloat(proxy, &page, nullptr, true));
+    QVERIFY(editor->getSlider());
+    const QSlider* s = editor->getSlider();
+    QCOMPARE(QList<int>({s->minimum(), s->maximum(), s->value()}), slider);
+    QCOMPARE(s->pageStep(), 1);
+    QCOMPARE(editor->getEditBox()->text(), QString::number(value));
+    auto* sliderEditor = page.findChild<ZkValueEditorSlider*>();
+    QVERIFY(sliderEditor && sliderEditor->getSlider() == s);
+    QVERIFY(!sliderEditor->getEditBox());  // the float editor's own box is the only one
+}
+
+void TestEditors::floatTypedDecimalSurvivesSliderAndApply_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("slider");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0.29") << "0.29" << 29 << "0.29";
+    QTest::newRow("0.57") << "0.57" << 57 << "0.57";
+    QTest::newRow("1.15") << "1.15" << 115 << "1.15";
+    QTest::newRow("2.34") << "2.34" << 234 << "2.34";
+    QTest::newRow("third decimal is not taken") << "2.345" << 234 << "2.34";
+    QTest::newRow("whole number gains two decimals") << "7" << 700 << "7.00";
+}
+
+void TestEditors::floatTypedDecimalSurvivesSliderAndApply()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, slider);
+    QFETCH(QString, text);
+    ZkPreferencePage page(QStringLiteral("p"), nullptr);
+    auto* proxy = new MemoryFloatProxy(5.0, 0.01, 10.0);
+    auto* editor = placed(page, new ZkValueEditorFloat(proxy, &page, nullptr, true));
+    QSignalSpy changed(editor, SIGNAL(valueChanged()));
+    type(editor->getEditBox(), typed);
+    QCOMPARE(editor->getSlider()->value(), slider);
+    QCOMPARE(editor->getEditBox()->text(), text);
+    QCOMPARE(changed.count(), 2);  // the slider's move, then the edit itself
+    QCOMPARE(proxy->value, 5.0);
+    QVERIFY(editor->updateProxyValue());
+    QVERIFY(qAbs(proxy->value - text.toDouble()) < 1e-9);
+    QVERIFY(qAbs(proxy->value - slider / 100.0) < 1e-9);
+}
+
+void TestEditors::floatRefusesTextOutsideTheLimits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("above the maximum") << "12";
+    QTest::newRow("below the minimum") << "0";
+    QTest::newRow("empty") << "";
+    QTest::newRow("not a number") << "abc";
+}
+
+void TestEditors::floatRefusesTextOutsideTheLimits()
+{
+    QFETCH(QString, text);
+    ZkPreferencePage page(QStringLiteral("p"), nullptr);
+    auto* proxy = new MemoryFloatProxy(5.0, 0.01, 10.0);
+    auto* editor = placed(page, new ZkValueEditorFloat(proxy, &page));
+    editor->getEditBox()->setText(text);
+    QString shown;
+    whenModal([&shown](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            shown = box->text();
+        modal->close();
+    });
+    QVERIFY(!editor->updateProxyValue());
+    QCOMPARE(shown, QStringLiteral("Please enter a number from 0.01 to 10.00."));
+    QCOMPARE(proxy->value, 5.0);
+    QCOMPARE(page.focusWidget(), editor->getEditBox());
+}
+
+void TestEditors::floatRowShowsTitlePrefixAndPostfix()
+{
+    QWidget parent;
+    auto* proxy = new MemoryFloatProxy(1.5, 0.0, 10.0);
+    proxy->setTitle(QStringLiteral("Fade"));
+    proxy->setPrefix(QStringLiteral("Delay"));
+    proxy->setPostfix(QStringLiteral("seconds"));
+    ZkValueEditorFloat editor(proxy, &parent, nullptr, false, 2);
+    place(parent, &editor);
+    QCOMPARE(itemsOf(editor.getVLayout()), QStringList({"Fade", "spacing", "layout"}));
+    QCOMPARE(editor.getVLayout()->itemAt(0)->widget()->focusProxy(), editor.getEditBox());
+    QCOMPARE(itemsOf(editor.getHLayout()),
+             QStringList({"spacing", "Delay", "spacing", "stretch", "edit 1.5", "seconds", "spacing"}));
+    ZkxUiEdit* edit = editor.getEditBox();
+    QCOMPARE(edit->minimumSize(), QSize(50, 15));
+    QCOMPARE(edit->maximumSize(), QSize(50, 15));
+    QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QVERIFY(isSmall(edit));
+    const auto* validator = qobject_cast<const QDoubleValidator*>(edit->validator());
+    QVERIFY(validator);
+    QCOMPARE(validator->bottom(), 0.0);
+    QCOMPARE(validator->top(), 10.0);
+    QCOMPARE(validator->decimals(), 2);
+    QCOMPARE(validator->notation(), QDoubleValidator::StandardNotation);
+    QVERIFY(!editor.getSlider());
+}
+
+void TestEditors::floatSliderNeedsAPage()
+{
+    QWidget parent;
+    ZkValueEditorFloat editor(new MemoryFloatProxy(1.5, 0.0, 10.0), &parent, nullptr, true);
+    place(parent, &editor);
+    QVERIFY(!editor.getSlider());
+    QSignalSpy changed(&editor, SIGNAL(valueChanged()));
+    type(editor.getEditBox(), QStringLiteral("2.5"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(editor.getEditBox()->text(), QStringLiteral("2.5"));  // no slider rewrites it
+}
+
+void TestEditors::controlledFloatDisablesEditBoxAndSlider()
+{
+    ZkPreferencePage page(QStringLiteral("p"), nullptr);
+    ZkValueEditorBool* controller = boolEditor(page, true);
+    auto* editor =
+        placed(page, new ZkValueEditorFloat(new MemoryFloatProxy(1.0, 0.0, 2.0), &page, controller, true));
+    QVERIFY(editor->getEditBox()->isEnabled());
+    QVERIFY(editor->getSlider()->isEnabled());
+    controller->getCheckBox()->setChecked(false);
+    QVERIFY(!editor->getEditBox()->isEnabled());
+    QVERIFY(!editor->getSlider()->isEnabled());
 }
 
 QTEST_MAIN(TestEditors)

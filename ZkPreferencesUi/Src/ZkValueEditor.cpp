@@ -13,13 +13,6 @@ constexpr int kLabelSpacing = 5;
 constexpr int kStretch = 100;
 constexpr int kChoiceWidth = 170;
 
-// The typed view of an editor's proxy; null when the page gave another kind.
-template <class Proxy>
-Proxy* typed(ZkValueProxy* proxy)
-{
-    return dynamic_cast<Proxy*>(proxy);
-}
-
 } // namespace
 
 ZkValueEditor::ZkValueEditor(ZkValueProxy* proxy, QWidget* parent, ZkValueEditor* dependsOn, int indent)
@@ -73,7 +66,7 @@ ZkValueEditorBool::ZkValueEditorBool(ZkValueProxy* proxy, QWidget* parent, ZkVal
                                      int indent)
     : ZkValueEditor(proxy, parent, dependsOn, indent), m_checkBox(new ZkxUiCheckBox(parent))
 {
-    const auto* boolProxy = typed<ZkValueProxyBool>(proxy);
+    const auto* boolProxy = proxyAs<ZkValueProxyBool>();
     m_checkBox->setText(proxy ? proxy->getPostfix() : QString());
     m_checkBox->setCheckState(boolProxy && boolProxy->getValue() ? Qt::Checked : Qt::Unchecked);
     if (proxy) {
@@ -89,7 +82,7 @@ ZkValueEditorBool::~ZkValueEditorBool() { delete proxy; }
 
 bool ZkValueEditorBool::updateProxyValue()
 {
-    if (auto* boolProxy = typed<ZkValueProxyBool>(proxy))
+    if (auto* boolProxy = proxyAs<ZkValueProxyBool>())
         boolProxy->setValue(m_checkBox->checkState() == Qt::Checked);
     return true;
 }
@@ -104,7 +97,7 @@ ZkValueEditorInteger::ZkValueEditorInteger(ZkValueProxy* proxy, QWidget* parent,
         addLabel(vLayout, proxy->getTitle(), m_spinBox, parent);
         addLabel(hLayout, proxy->getPrefix(), m_spinBox, parent);
     }
-    if (const auto* intProxy = typed<ZkValueProxyInteger>(proxy)) {
+    if (const auto* intProxy = proxyAs<ZkValueProxyInteger>()) {
         m_spinBox->setRange(intProxy->getMinValue(), intProxy->getMaxValue());
         m_spinBox->setValue(intProxy->getValue());
     }
@@ -120,7 +113,7 @@ ZkValueEditorInteger::~ZkValueEditorInteger() { delete proxy; }
 
 bool ZkValueEditorInteger::updateProxyValue()
 {
-    if (auto* intProxy = typed<ZkValueProxyInteger>(proxy))
+    if (auto* intProxy = proxyAs<ZkValueProxyInteger>())
         intProxy->setValue(m_spinBox->value());
     return true;
 }
@@ -150,7 +143,7 @@ ZkValueEditorChoice::~ZkValueEditorChoice() { delete proxy; }
 // With no current item there is no value to write.
 bool ZkValueEditorChoice::updateProxyValue()
 {
-    auto* intProxy = typed<ZkValueProxyInteger>(proxy);
+    auto* intProxy = proxyAs<ZkValueProxyInteger>();
     if (intProxy && m_comboBox->currentIndex() >= 0)
         intProxy->setValue(m_comboBox->currentIndex());
     return true;

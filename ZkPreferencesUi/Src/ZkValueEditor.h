@@ -42,6 +42,12 @@ signals:
     void valueChanged();
 
 protected:
+    // The proxy as the kind this editor expects; null when the page gave another kind.
+    template <class Proxy>
+    Proxy* proxyAs() const
+    {
+        return dynamic_cast<Proxy*>(proxy);
+    }
     // Adds a label with `text` (none when it is empty) to `layout`, then a spacing of 5.
     void addLabel(QLayout* layout, const QString& text, QWidget* buddy, QWidget* parent);
 

@@ -1,0 +1,123 @@
+#include "ZkValueEditorFloat.h"
+
+#include "ZkPreferencePage.h"
+#include "ZkPreferencesDlg.h"
+#include "ZkValueEditorSlider.h"
+#include "ZkValueProxy.h"
+
+#include <ZkxUiWidgets.h>
+
+#include <QDoubleValidator>
+
+namespace {
+
+constexpr int kEditWidth = 50;
+constexpr int kEditHeight = 15;
+constexpr int kDecimals = 2;
+constexpr int kStretch = 100;
+
+// Rounded, not truncated: most decimals are a little below their value in binary
+// (0.29 * 100 is 28.999...).
+int toHundredths(double number) { return qRound(number * 100.0); }
+
+} // namespace
+
+ZkValueEditorFloat::ZkValueEditorFloat(ZkValueProxy* proxy, QWidget* parent, ZkValueEditor* dependsOn,
+                                       bool withSlider, int indent)
+    : ZkValueEditor(proxy, parent, dependsOn, indent),
+      m_editBox(new ZkxUiEdit(proxy ? proxy->toString() : QString(), parent)), m_slider(nullptr)
+{
+    if (proxy) {
+        addLabel(vLayout, proxy->getTitle(), m_editBox, parent);
+        addLabel(hLayout, proxy->getPrefix(), m_editBox, parent);
+    }
+    m_editBox->setMinimumSize(kEditWidth, kEditHeight);
+    m_editBox->setMaximumSize(kEditWidth, kEditHeight);
+    m_editBox->setAlignment(Qt::AlignRight);
+    ZkValueProxyFloat* floatProxy = proxyAs<ZkValueProxyFloat>();
+    if (floatProxy) {
+        auto* validator = new QDoubleValidator(floatProxy->getMinValue(), floatProxy->getMaxValue(), kDecimals,
+                                               parent);
+        validator->setNotation(QDoubleValidator::StandardNotation);
+        m_editBox->setValidator(validator);
+    }
+    connect(m_editBox, SIGNAL(editingFinished()), this, SLOT(onEditFinished()));
+    m_editBox->setFont(zkSmallFont());
+
+    hLayout->addStretch(kStretch);
+    hLayout->addWidget(m_editBox);
+    if (proxy)
+        addLabel(hLayout, proxy->getPostfix(), m_editBox, parent);
+    vLayout->addLayout(hLayout);
+    if (withSlider && floatProxy)
+        addSlider(floatProxy, parent);
+}
+
+ZkValueEditorFloat::~ZkValueEditorFloat() { delete proxy; }
+
+bool ZkValueEditorFloat::updateProxyValue()
+{
+    auto* floatProxy = proxyAs<ZkValueProxyFloat>();
+    if (!floatProxy)
+        return true;
+    bool ok = false;
+    const double number = m_editBox->text().toDouble(&ok);
+    if (ok && floatProxy->getMinValue() <= number && number <= floatProxy->getMaxValue()) {
+        floatProxy->setValue(number);
+        return true;
+    }
+    const QString message = tr("Please enter a number from %1 to %2.")
+                                .arg(floatProxy->getMinValue(), 0, 'f', kDecimals)
+                                .arg(floatProxy->getMaxValue(), 0, 'f', kDecimals);
+    ZkPreferencesDlg::showMessage(message, QString());
+    m_editBox->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void ZkValueEditorFloat::onSliderChange(int increm)
+{
+    m_editBox->setText(QString::asprintf("%.2f", increm / 100.0));
+    emit valueChanged();
+}
+
+// Moving the slider rewrites the text with two decimals; an unchanged position keeps it as typed.
+void ZkValueEditorFloat::onEditFinished()
+{
+    bool ok = false;
+    const double number = m_editBox->text().toDouble(&ok);
+    if (m_slider && ok)
+        m_slider->setValue(toHundredths(number));
+    emit valueChanged();
+}
+
+void ZkValueEditorFloat::onStateChanged(int state)
+{
+    const bool enabled = state == Qt::Checked;
+    m_editBox->setEnabled(enabled);
+    if (m_slider)
+        m_slider->setEnabled(enabled);
+}
+
+// The slider counts hundredths, and its editor shows no edit box of its own: this one is it.
+void ZkValueEditorFloat::addSlider(ZkValueProxyFloat* floatProxy, QWidget* parent)
+{
+    auto* page = qobject_cast<ZkPreferencePage*>(parent);
+    if (!page)
+        return;
+    ZkSliderSettings settings = floatProxy->getSliderSettings();
+    settings.flags &= ~quint32(ZkSliderSettings::EditBox);
+    auto* sliderEditor = page->addValueEditor(new ZkValueEditorSlider(nullptr, settings, parent, nullptr, 0));
+    m_slider = sliderEditor->getSlider();
+    m_slider->setRange(toHundredths(floatProxy->getMinValue()), toHundredths(floatProxy->getMaxValue()));
+    m_slider->setValue(toHundredths(floatProxy->getValue()));
+    m_slider->setPageStep(1);
+    connect(m_slider, SIGNAL(valueChanged(int)), this, SLOT(onSliderChange(int)));
+
+    auto* row = new ZkxUiHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(kStretch);
+    QLayout* sliderLayout = sliderEditor->getLayout();
+    sliderLayout->setContentsMargins(0, 0, 0, 0);
+    row->addLayout(sliderLayout);
+    vLayout->addLayout(row);
+}

@@ -1,0 +1,221 @@
+#include "ZkValueEditorSlider.h"
+
+#include <ZkxUiWidgets.h>
+
+#include <QGridLayout>
+#include <QIntValidator>
+
+namespace {
+
+constexpr int kDefaultWidth = 135;
+constexpr int kEditWidth = 50;
+constexpr int kEditHeight = 15;
+constexpr int kStretch = 100;
+constexpr int kTickSections = 9;
+
+
+bool hasFlag(const ZkSliderSettings& settings, ZkSliderSettings::Flag flag) { return settings.flags & flag; }
+
+// The layouts below are only grouping: no margins or spacing of their own.
+template <class Layout>
+Layout* tightLayout()
+{
+    auto* layout = new Layout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+ZkxUiLabel* smallLabel(const QString& text)
+{
+    auto* label = new ZkxUiLabel(text);
+    label->setFont(zkSmallFont());
+    return label;
+}
+
+void addIfAny(QBoxLayout* layout, QWidget* widget, Qt::Alignment alignment)
+{
+    if (widget)
+        layout->addWidget(widget, 0, alignment);
+}
+
+} // namespace
+
+QFont zkSmallFont()
+{
+    QFont font = ZkxUiLabel().font();
+    font.setWeight(QFont::Light);
+    font.setPointSize(9);
+    return font;
+}
+
+ZkValueEditorSlider::ZkValueEditorSlider(ZkValueProxy* proxy, const ZkSliderSettings& settings,
+                                         QWidget* parent, ZkValueEditor* dependsOn, int indent)
+    : ZkValueEditor(proxy, parent, dependsOn, indent), m_slider(new ZkxUiSlider(Qt::Horizontal, parent)),
+      m_editBox(nullptr), m_valueLabel(nullptr), m_settings(settings), m_layoutBuilt(false)
+{
+    const int width = m_settings.width != 0 ? m_settings.width : kDefaultWidth;
+    m_slider->setMinimumWidth(width);
+    m_slider->setMaximumWidth(width);
+    if (m_settings.step != 0) {
+        m_slider->setSingleStep(m_settings.step);
+        m_slider->setPageStep(m_settings.pageStep);
+    } else {
+        m_slider->setSingleStep(1);
+    }
+    m_slider->setTickPosition(QSlider::TicksBelow);
+    // Connected before the proxy's value is set, so that value is rounded onto the step too.
+    connect(m_slider, SIGNAL(valueChanged(int)), this, SLOT(onSliderChanged(int)));
+    if (const auto* intProxy = proxyAs<ZkValueProxyInteger>()) {
+        m_slider->setRange(intProxy->getMinValue(), intProxy->getMaxValue());
+        m_slider->setValue(intProxy->getValue());
+        m_slider->setPageStep(intProxy->getStepValue());
+    }
+}
+
+ZkValueEditorSlider::~ZkValueEditorSlider() { delete proxy; }
+
+QLayout* ZkValueEditorSlider::getLayout()
+{
+    if (!m_layoutBuilt) {
+        buildLayout();
+        m_layoutBuilt = true;
+    }
+    return vLayout;
+}
+
+bool ZkValueEditorSlider::updateProxyValue()
+{
+    if (auto* intProxy = proxyAs<ZkValueProxyInteger>())
+        intProxy->setValue(m_slider->value());
+    return true;
+}
+
+void ZkValueEditorSlider::onSliderChanged(int increm)
+{
+    if (m_settings.step != 0) {
+        if (increm % m_settings.step != 0)
+            ++increm;
+        const QSignalBlocker blocker(m_slider);
+        m_slider->setValue(increm);
+    }
+    if (m_valueLabel)
+        m_valueLabel->setText(withUnit(increm));
+    if (m_editBox)
+        m_editBox->setText(QString::number(increm));
+    emit valueChanged();
+}
+
+void ZkValueEditorSlider::onStateChanged(int state) { m_slider->setEnabled(state == Qt::Checked); }
+
+void ZkValueEditorSlider::onEditFinished()
+{
+    bool ok = false;
+    const int typed = m_editBox->text().toInt(&ok, 10);
+    if (ok)
+        m_slider->setValue(m_settings.step != 0 ? typed + typed % m_settings.step : typed);
+}
+
+void ZkValueEditorSlider::buildLayout()
+{
+    ZkxUiLabel* leftLabel = createLeftLabel();
+    ZkxUiLabel* captionLabel = nullptr;
+    if (hasFlag(m_settings, ZkSliderSettings::Caption) && !m_settings.caption.isEmpty())
+        captionLabel = smallLabel(m_settings.caption);
+    if (hasFlag(m_settings, ZkSliderSettings::EditBox))
+        createEditBox();
+    if (hasFlag(m_settings, ZkSliderSettings::ValueLabel))
+        m_valueLabel = smallLabel(withUnit(m_slider->value()));
+    m_slider->setTickInterval((m_slider->maximum() - m_slider->minimum()) / kTickSections);
+    arrange(leftLabel, captionLabel);
+}
+
+// Adds the proxy's title above; the proxy's prefix wins over the settings' label.
+ZkxUiLabel* ZkValueEditorSlider::createLeftLabel()
+{
+    QString text = m_settings.label;
+    if (proxy) {
+        addLabel(vLayout, proxy->getTitle(), m_slider, nullptr);
+        if (!proxy->getPrefix().isEmpty())
+            text = proxy->getPrefix();
+    }
+    if (text.isEmpty())
+        return nullptr;
+    auto* label = new ZkxUiLabel(text);
+    label->setFocusProxy(m_slider);
+    return label;
+}
+
+void ZkValueEditorSlider::createEditBox()
+{
+    m_editBox = new ZkxUiEdit(QString::number(m_slider->value()));
+    m_editBox->setAlignment(Qt::AlignRight);
+    m_editBox->setFont(zkSmallFont());
+    m_editBox->setFixedSize(kEditWidth, kEditHeight);
+    if (proxy)
+        m_editBox->setValidator(new QIntValidator(m_slider->minimum(), m_slider->maximum(), parent()));
+    connect(m_editBox, SIGNAL(editingFinished()), this, SLOT(onEditFinished()));
+}
+
+void ZkValueEditorSlider::arrange(ZkxUiLabel* leftLabel, ZkxUiLabel* captionLabel)
+{
+    QLayout* grid = buildSliderGrid();
+    auto* column = tightLayout<ZkxUiVBoxLayout>();
+    if (leftLabel || captionLabel || m_valueLabel || m_editBox)
+        column->addLayout(buildTopRow(leftLabel, captionLabel));
+    if (leftLabel) {
+        // The slider sits at the right, under the value, clear of the label.
+        auto* rightAligned = tightLayout<ZkxUiHBoxLayout>();
+        rightAligned->addStretch(kStretch);
+        rightAligned->addLayout(grid);
+        column->addLayout(rightAligned);
+        hLayout->addLayout(column);
+    } else {
+        column->addLayout(grid);
+        hLayout->addLayout(column);
+        hLayout->addStretch(kStretch);
+    }
+    vLayout->addLayout(hLayout);
+}
+
+QLayout* ZkValueEditorSlider::buildTopRow(ZkxUiLabel* leftLabel, ZkxUiLabel* captionLabel)
+{
+    auto* row = tightLayout<ZkxUiHBoxLayout>();
+    addIfAny(row, leftLabel, Qt::AlignLeft);
+    addIfAny(row, captionLabel, Qt::AlignLeft);
+    row->addStretch(kStretch);
+    addIfAny(row, m_valueLabel, Qt::AlignRight);
+    addIfAny(row, m_editBox, Qt::AlignRight);
+    if (m_editBox && !m_settings.unit.isEmpty())
+        row->addWidget(smallLabel(m_settings.unit), 0, Qt::AlignRight);
+    return row;
+}
+
+QLayout* ZkValueEditorSlider::buildSliderGrid()
+{
+    auto* grid = tightLayout<QGridLayout>();
+    grid->addWidget(m_slider, 0, 0, 1, 2);
+    if (hasFlag(m_settings, ZkSliderSettings::MinLabel)) {
+        const QString text = limitText(m_settings.minText, m_slider->minimum(), tr("  %1"));
+        grid->addWidget(smallLabel(text), 1, 0, Qt::AlignLeft);
+    }
+    if (hasFlag(m_settings, ZkSliderSettings::MaxLabel)) {
+        const QString text = limitText(m_settings.maxText, m_slider->maximum(), QStringLiteral("%1"));
+        grid->addWidget(smallLabel(text), 1, 1, Qt::AlignRight);
+    }
+    return grid;
+}
+
+QString ZkValueEditorSlider::limitText(const QString& fixedText, int limit, const QString& bareFormat) const
+{
+    if (!fixedText.isEmpty())
+        return fixedText;
+    if (m_settings.unit.isEmpty())
+        return bareFormat.arg(limit);
+    return withUnit(limit);
+}
+
+QString ZkValueEditorSlider::withUnit(int number) const
+{
+    return tr("%1%2").arg(QString::number(number), m_settings.unit);
+}
