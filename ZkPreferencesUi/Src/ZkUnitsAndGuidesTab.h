@@ -3,10 +3,29 @@
 
 #include "ZkPreferencePage.h"
 
+class ZkxUiComboBox;
+class ZkxUiGroupBox;
+
 class ZkUnitsAndGuidesTab : public ZkPreferencePage {
     Q_OBJECT
 public:
     explicit ZkUnitsAndGuidesTab(QWidget* parent);
 
+    bool createControls() override;
     QString getIconName() const override;
+    // Appends the unit names; an item's index is the unit's value.
+    void setupComboBox(ZkxUiComboBox* comboBox);
+
+private slots:
+    void onDefaultScalesList();
+
+private:
+    ZkxUiGroupBox* createInsertionScaleGroup();
+    ZkxUiGroupBox* create3DObjectsGroup();
+    ZkxUiGroupBox* createFieldsGroup();
+    ZkxUiGroupBox* createDrawingScaleGroup();
+    ZkxUiGroupBox* createAutotrackGroup();
+    QLayout* unitChoice(const QString& variable, const QString& title);
+    QLayout* isolineCount(const QString& variable, const QString& postfix);
+    QLayout* checkBox(ZkValueProxy* proxy, const QString& text);
 };

@@ -4,16 +4,19 @@
 <context>
     <name>QCoreApplication</name>
     <message>
+        <location filename="../Src/ZkPreferencesUi.cpp" line="49"/>
         <source>PREFERENCES</source>
         <comment>command local name</comment>
         <translation>EINSTELLUNGEN</translation>
     </message>
     <message>
+        <location filename="../Src/ZkPreferencesUi.cpp" line="50"/>
         <source>OPTIONS</source>
         <comment>command local name</comment>
         <translation>OPTIONEN</translation>
     </message>
     <message>
+        <location filename="../Src/ZkPreferencesUi.cpp" line="51"/>
         <source>RESETPALETTES</source>
         <comment>command local name</comment>
         <translation>PALETTENZURÜCKSETZEN</translation>
@@ -22,6 +25,7 @@
 <context>
     <name>ZkApplicationTab</name>
     <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="3"/>
         <source>Application</source>
         <translation>Anwendung</translation>
     </message>
@@ -29,6 +33,7 @@
 <context>
     <name>ZkCursorAndSelectionTab</name>
     <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="3"/>
         <source>Cursor &amp; Selection</source>
         <translation>Cursor &amp; Auswahl</translation>
     </message>
@@ -36,6 +41,7 @@
 <context>
     <name>ZkGeneralTab</name>
     <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="3"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -43,6 +49,7 @@
 <context>
     <name>ZkLookAndFeelTab</name>
     <message>
+        <location filename="../Src/ZkLookAndFeelTab.cpp" line="3"/>
         <source>Look &amp; Feel</source>
         <translation>Darstellung</translation>
     </message>
@@ -50,22 +57,27 @@
 <context>
     <name>ZkPreferencesDlg</name>
     <message>
+        <location filename="../Src/ZkPreferencesDlg.cpp" line="86"/>
         <source>Application Preferences</source>
         <translation>Programmeinstellungen</translation>
     </message>
     <message>
+        <location filename="../Src/ZkPreferencesDlg.cpp" line="130"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
+        <location filename="../Src/ZkPreferencesDlg.cpp" line="131"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
+        <location filename="../Src/ZkPreferencesDlg.cpp" line="132"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
+        <location filename="../Src/ZkPreferencesDlg.cpp" line="182"/>
         <source>Zentrik</source>
         <translation>Zentrik</translation>
     </message>
@@ -73,6 +85,7 @@
 <context>
     <name>ZkSearchWidgetBox</name>
     <message>
+        <location filename="../Src/ZkSearchWidgetBox.cpp" line="14"/>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
@@ -80,15 +93,278 @@
 <context>
     <name>ZkSettingsTab</name>
     <message>
+        <location filename="../Src/ZkSettingsTab.cpp" line="64"/>
         <source>Document Settings</source>
         <translation>Dokumenteinstellungen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkSettingsTab.cpp" line="103"/>
+        <source>Arc &amp; circle smoothness:</source>
+        <translation>Glättung von Bögen und Kreisen:</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkSettingsTab.cpp" line="106"/>
+        <source>Polyline curve segments:</source>
+        <translation>Kurvensegmente von Polylinien:</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkSettingsTab.cpp" line="108"/>
+        <source>2D Display Resolution</source>
+        <translation>2D-Anzeigeauflösung</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkSettingsTab.cpp" line="115"/>
+        <source>Smoothness for 3D printing rendering:</source>
+        <translation>Glättung für 3D-Druck und Rendern:</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkSettingsTab.cpp" line="117"/>
+        <source>0.01</source>
+        <translation>0,01</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkSettingsTab.cpp" line="118"/>
+        <source>10.00</source>
+        <translation>10,00</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkSettingsTab.cpp" line="122"/>
+        <source>Contour lines per surface:</source>
+        <translation>Konturlinien pro Fläche:</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkSettingsTab.cpp" line="124"/>
+        <source>3D display resolution</source>
+        <translation>3D-Anzeigeauflösung</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkSettingsTab.cpp" line="132"/>
+        <source>The above settings are stored in the current active file </source>
+        <translation>Die obigen Einstellungen werden in der aktuellen Datei gespeichert: </translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkSettingsTab.cpp" line="133"/>
+        <source>, if you wish to make these changes defaults for a particular template open the template file, change the above settings and save the template.</source>
+        <translation>. Um sie zur Vorgabe einer Vorlage zu machen, öffnen Sie die Vorlagendatei, ändern Sie die obigen Einstellungen und speichern Sie die Vorlage.</translation>
     </message>
 </context>
 <context>
     <name>ZkUnitsAndGuidesTab</name>
     <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="15"/>
+        <source>Unspecified-Unitless</source>
+        <translation>Nicht angegeben (ohne Einheit)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="16"/>
+        <source>Inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="17"/>
+        <source>Feet</source>
+        <translation>Fuß</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="18"/>
+        <source>Miles</source>
+        <translation>Meilen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="19"/>
+        <source>Millimeters</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="20"/>
+        <source>Centimeters</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="21"/>
+        <source>Meters</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="22"/>
+        <source>Kilometers</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="23"/>
+        <source>Microinches</source>
+        <translation>Mikrozoll</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="24"/>
+        <source>Mils</source>
+        <translation>Mil</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="25"/>
+        <source>Yards</source>
+        <translation>Yards</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="26"/>
+        <source>Angstroms</source>
+        <translation>Ångström</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="27"/>
+        <source>Nanometers</source>
+        <translation>Nanometer</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="28"/>
+        <source>Microns</source>
+        <translation>Mikrometer</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="29"/>
+        <source>Decimeters</source>
+        <translation>Dezimeter</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="30"/>
+        <source>Decameters</source>
+        <translation>Dekameter</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="31"/>
+        <source>Hectometers</source>
+        <translation>Hektometer</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="32"/>
+        <source>Gigameters</source>
+        <translation>Gigameter</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="33"/>
+        <source>Astronomical Units</source>
+        <translation>Astronomische Einheiten</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="34"/>
+        <source>Light Years</source>
+        <translation>Lichtjahre</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="35"/>
+        <source>Parsecs</source>
+        <translation>Parsec</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="49"/>
         <source>Units &amp; Guides</source>
         <translation>Einheiten &amp; Hilfslinien</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="123"/>
+        <source>Insertion Scale</source>
+        <translation>Einfügemaßstab</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="125"/>
+        <source>Default settings when units are set to unitless</source>
+        <translation>Vorgaben, wenn keine Einheit festgelegt ist</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="127"/>
+        <source>Source content units:</source>
+        <translation>Einheiten des Quellinhalts:</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="128"/>
+        <source>Target drawing units:</source>
+        <translation>Einheiten der Zielzeichnung:</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="138"/>
+        <source>3D Objects</source>
+        <translation>3D-Objekte</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="140"/>
+        <source>Isolines on surfaces and meshes</source>
+        <translation>Isolinien auf Flächen und Netzen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="142"/>
+        <source>in U</source>
+        <translation>in U</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="143"/>
+        <source>in V</source>
+        <translation>in V</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="155"/>
+        <source>Fields</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="159"/>
+        <source>Display background of fields</source>
+        <translation>Hintergrund von Feldern anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="166"/>
+        <source>Drawing Scale</source>
+        <translation>Zeichnungsmaßstab</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="167"/>
+        <source>Default Scales List...</source>
+        <translation>Standard-Maßstabsliste...</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="171"/>
+        <source>Scales for non-template files</source>
+        <translation>Maßstäbe für Dateien ohne Vorlage</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="183"/>
+        <source>Autotrack Settings</source>
+        <translation>AutoTrack-Einstellungen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="186"/>
+        <source>Display polar tracking vector</source>
+        <translation>Polaren Spurvektor anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="188"/>
+        <source>Display full-screen tracking vector</source>
+        <translation>Spurvektor über den ganzen Bildschirm anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="190"/>
+        <source>Display AutoTrack tooltip</source>
+        <translation>AutoTrack-QuickInfo anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>ZkValueEditorFloat</name>
+    <message>
+        <location filename="../Src/ZkValueEditorFloat.cpp" line="69"/>
+        <source>Please enter a number from %1 to %2.</source>
+        <translation>Bitte geben Sie eine Zahl von %1 bis %2 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>ZkValueEditorSlider</name>
+    <message>
+        <location filename="../Src/ZkValueEditorSlider.cpp" line="199"/>
+        <source>  %1</source>
+        <translation>  %1</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorSlider.cpp" line="220"/>
+        <source>%1%2</source>
+        <translation>%1%2</translation>
     </message>
 </context>
 </TS>
