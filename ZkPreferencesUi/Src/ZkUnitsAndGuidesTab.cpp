@@ -118,35 +118,34 @@ QLayout* ZkUnitsAndGuidesTab::checkBox(ZkValueProxy* proxy, const QString& text)
     return addValueEditor(new ZkValueEditorBool(proxy, this))->getLayout();
 }
 
+ZkxUiGroupBox* ZkUnitsAndGuidesTab::notedGroup(const QString& title, const QString& note, QLayout* editors)
+{
+    auto* group = new ZkxUiGroupBox(title, this);
+    auto* noteRow = row(5, 5);
+    noteRow->addWidget(new QLabel(note, this));
+    auto* box = new ZkxUiVBoxLayout(group);
+    box->addLayout(noteRow);
+    box->addSpacing(5);
+    box->addLayout(editors);
+    return group;
+}
+
 ZkxUiGroupBox* ZkUnitsAndGuidesTab::createInsertionScaleGroup()
 {
-    auto* group = new ZkxUiGroupBox(tr("Insertion Scale"), this);
-    auto* note = row(5, 5);
-    note->addWidget(new QLabel(tr("Default settings when units are set to unitless"), this));
     auto* units = row(0, 0);
     units->addLayout(unitChoice(QStringLiteral("INSUNITSDEFSOURCE"), tr("Source content units:")));
     units->addLayout(unitChoice(QStringLiteral("INSUNITSDEFTARGET"), tr("Target drawing units:")));
-    auto* box = new ZkxUiVBoxLayout(group);
-    box->addLayout(note);
-    box->addSpacing(5);
-    box->addLayout(units);
-    return group;
+    return notedGroup(tr("Insertion Scale"), tr("Default settings when units are set to unitless"), units);
 }
 
 ZkxUiGroupBox* ZkUnitsAndGuidesTab::create3DObjectsGroup()
 {
-    auto* group = new ZkxUiGroupBox(tr("3D Objects"), this);
-    auto* note = row(5, 5);
-    note->addWidget(new QLabel(tr("Isolines on surfaces and meshes"), this));
     auto* counts = row(0, 0);
     counts->addLayout(isolineCount(QStringLiteral("SURFU"), tr("in U")));
     counts->addLayout(isolineCount(QStringLiteral("SURFV"), tr("in V")));
     counts->addStretch(0);
-    auto* box = new ZkxUiVBoxLayout(group);
-    box->addLayout(note);
-    box->addSpacing(5);
-    box->addLayout(counts);
-    box->addStretch(1);
+    ZkxUiGroupBox* group = notedGroup(tr("3D Objects"), tr("Isolines on surfaces and meshes"), counts);
+    static_cast<QBoxLayout*>(group->layout())->addStretch(1);
     return group;
 }
 

@@ -25,6 +25,8 @@ private:
     ZkxUiGroupBox* createFieldsGroup();
     ZkxUiGroupBox* createDrawingScaleGroup();
     ZkxUiGroupBox* createAutotrackGroup();
+    // A group with a note above a row of editors.
+    ZkxUiGroupBox* notedGroup(const QString& title, const QString& note, QLayout* editors);
     QLayout* unitChoice(const QString& variable, const QString& title);
     QLayout* isolineCount(const QString& variable, const QString& postfix);
     QLayout* checkBox(ZkValueProxy* proxy, const QString& text);

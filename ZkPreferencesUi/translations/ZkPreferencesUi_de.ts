@@ -261,87 +261,87 @@
         <translation>Einheiten &amp; Hilfslinien</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="123"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="138"/>
         <source>Insertion Scale</source>
         <translation>Einfügemaßstab</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="125"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="138"/>
         <source>Default settings when units are set to unitless</source>
         <translation>Vorgaben, wenn keine Einheit festgelegt ist</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="127"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="136"/>
         <source>Source content units:</source>
         <translation>Einheiten des Quellinhalts:</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="128"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="137"/>
         <source>Target drawing units:</source>
         <translation>Einheiten der Zielzeichnung:</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="138"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="147"/>
         <source>3D Objects</source>
         <translation>3D-Objekte</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="140"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="147"/>
         <source>Isolines on surfaces and meshes</source>
         <translation>Isolinien auf Flächen und Netzen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="142"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="144"/>
         <source>in U</source>
         <translation>in U</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="143"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="145"/>
         <source>in V</source>
         <translation>in V</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="155"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="154"/>
         <source>Fields</source>
         <translation>Felder</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="159"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="158"/>
         <source>Display background of fields</source>
         <translation>Hintergrund von Feldern anzeigen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="166"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="165"/>
         <source>Drawing Scale</source>
         <translation>Zeichnungsmaßstab</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="167"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="166"/>
         <source>Default Scales List...</source>
         <translation>Standard-Maßstabsliste...</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="171"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="170"/>
         <source>Scales for non-template files</source>
         <translation>Maßstäbe für Dateien ohne Vorlage</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="183"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="182"/>
         <source>Autotrack Settings</source>
         <translation>AutoTrack-Einstellungen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="186"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="185"/>
         <source>Display polar tracking vector</source>
         <translation>Polaren Spurvektor anzeigen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="188"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="187"/>
         <source>Display full-screen tracking vector</source>
         <translation>Spurvektor über den ganzen Bildschirm anzeigen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="190"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="189"/>
         <source>Display AutoTrack tooltip</source>
         <translation>AutoTrack-QuickInfo anzeigen</translation>
     </message>
