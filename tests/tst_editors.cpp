@@ -141,6 +141,7 @@ private slots:
     void floatSliderStartsOnTheNearestHundredth();
     void floatTypedDecimalSurvivesSliderAndApply_data();
     void floatTypedDecimalSurvivesSliderAndApply();
+    void floatTakesPointDecimalsInEveryLanguage();
     void floatRefusesTextOutsideTheLimits_data();
     void floatRefusesTextOutsideTheLimits();
     void floatRowShowsTitlePrefixAndPostfix();
@@ -567,6 +568,21 @@ void TestEditors::floatTypedDecimalSurvivesSliderAndApply()
     QVERIFY(editor->updateProxyValue());
     QVERIFY(qAbs(proxy->value - text.toDouble()) < 1e-9);
     QVERIFY(qAbs(proxy->value - slider / 100.0) < 1e-9);
+}
+
+// The text is read as a C number whatever the user's language, so the field must take it so.
+void TestEditors::floatTakesPointDecimalsInEveryLanguage()
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ZkPreferencePage page(QStringLiteral("p"), nullptr);
+    auto* proxy = new MemoryFloatProxy(5.0, 0.01, 10.0);
+    auto* editor = placed(page, new ZkValueEditorFloat(proxy, &page, nullptr, true));
+    QLocale::setDefault(previous);
+    type(editor->getEditBox(), QStringLiteral("2.5"));
+    QCOMPARE(editor->getEditBox()->text(), QStringLiteral("2.50"));
+    QVERIFY(editor->updateProxyValue());
+    QCOMPARE(proxy->value, 2.5);
 }
 
 void TestEditors::floatRefusesTextOutsideTheLimits_data()

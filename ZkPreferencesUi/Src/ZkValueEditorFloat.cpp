@@ -39,6 +39,8 @@ ZkValueEditorFloat::ZkValueEditorFloat(ZkValueProxy* proxy, QWidget* parent, ZkV
         auto* validator = new QDoubleValidator(floatProxy->getMinValue(), floatProxy->getMaxValue(), kDecimals,
                                                parent);
         validator->setNotation(QDoubleValidator::StandardNotation);
+        // The text is read as a C number (toDouble), so it is validated as one in every language.
+        validator->setLocale(QLocale::c());
         m_editBox->setValidator(validator);
     }
     connect(m_editBox, SIGNAL(editingFinished()), this, SLOT(onEditFinished()));
