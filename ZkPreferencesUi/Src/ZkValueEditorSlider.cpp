@@ -152,10 +152,11 @@ void ZkValueEditorSlider::createEditBox()
     m_editBox->setAlignment(Qt::AlignRight);
     m_editBox->setFont(zkSmallFont());
     m_editBox->setFixedSize(kEditWidth, kEditHeight);
-    if (proxy)
+    if (proxy) {
         auto* validator = new QIntValidator(m_slider->minimum(), m_slider->maximum(), parent());
         validator->setLocale(QLocale::c());  // the text is read back with toInt
         m_editBox->setValidator(validator);
+    }
     connect(m_editBox, SIGNAL(editingFinished()), this, SLOT(onEditFinished()));
 }
 
