@@ -108,6 +108,20 @@ void type(QLineEdit* edit, const QString& text)
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
+// A page that keeps its choice proxy, as the pages of the dialog do.
+class PageOwningAChoiceProxy : public ZkPreferencePage {
+public:
+    PageOwningAChoiceProxy() : ZkPreferencePage(QStringLiteral("p"), nullptr), m_proxy(new MemoryIntegerProxy(1, 0, 2))
+    {
+        auto* editor = addValueEditor(new ZkValueEditorChoice(m_proxy.get(), this));
+        editor->getComboBox()->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        place(*this, editor);
+    }
+
+private:
+    std::unique_ptr<MemoryIntegerProxy> m_proxy;
+};
+
 } // namespace
 
 class TestEditors : public QObject {
@@ -123,6 +137,7 @@ private slots:
     void booleanEditorShowsTitleAboveAndWritesItsState();
     void integerEditorClampsToTheProxyRange();
     void choiceEditorWritesItsIndexOrNothing();
+    void pageOwningItsChoiceProxyIsDestroyedCleanly();
 
     void sliderRoundsTheProxyValueOntoTheStep_data();
     void sliderRoundsTheProxyValueOntoTheStep();
@@ -265,7 +280,8 @@ void TestEditors::integerEditorClampsToTheProxyRange()
 void TestEditors::choiceEditorWritesItsIndexOrNothing()
 {
     ZkPreferencePage page(QStringLiteral("p"), nullptr);
-    auto* proxy = new MemoryIntegerProxy(7, 0, 20);
+    MemoryIntegerProxy ownedByTheTest(7, 0, 20);
+    auto* proxy = &ownedByTheTest;
     auto* editor = placed(page, new ZkValueEditorChoice(proxy, &page));
     QCOMPARE(editor->getComboBox()->count(), 0);  // the page fills it
     QVERIFY(editor->updateProxyValue());
@@ -275,6 +291,15 @@ void TestEditors::choiceEditorWritesItsIndexOrNothing()
     QVERIFY(editor->updateProxyValue());
     QCOMPARE(proxy->value, 1);
     QCOMPARE(editor->getComboBox()->minimumWidth(), 170);
+}
+
+// The editor leaves the proxy to the page; a second delete would abort the sanitizer build.
+void TestEditors::pageOwningItsChoiceProxyIsDestroyedCleanly()
+{
+    auto page = std::make_unique<PageOwningAChoiceProxy>();
+    QVERIFY(page->updateDwgState());
+    page.reset();
+    QVERIFY(!page);
 }
 
 void TestEditors::sliderRoundsTheProxyValueOntoTheStep_data()

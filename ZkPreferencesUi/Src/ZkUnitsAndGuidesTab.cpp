@@ -98,6 +98,7 @@ bool ZkUnitsAndGuidesTab::createControls()
 QLayout* ZkUnitsAndGuidesTab::unitChoice(const QString& variable, const QString& title)
 {
     auto* proxy = new ZkValueProxyIntegerSysVar(variable, 0, kLastUnit);
+    m_unitProxies.emplace_back(proxy);
     proxy->setTitle(title);
     auto* editor = addValueEditor(new ZkValueEditorChoice(proxy, this));
     setupComboBox(editor->getComboBox());

@@ -2,6 +2,10 @@
 #pragma once
 
 #include "ZkPreferencePage.h"
+#include "ZkValueProxy.h"
+
+#include <memory>
+#include <vector>
 
 class ZkxUiComboBox;
 class ZkxUiGroupBox;
@@ -30,4 +34,6 @@ private:
     QLayout* unitChoice(const QString& variable, const QString& title);
     QLayout* isolineCount(const QString& variable, const QString& postfix);
     QLayout* checkBox(ZkValueProxy* proxy, const QString& text);
+
+    std::vector<std::unique_ptr<ZkValueProxy>> m_unitProxies;  // the choice editors use them
 };

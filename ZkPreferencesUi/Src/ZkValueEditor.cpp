@@ -138,8 +138,6 @@ ZkValueEditorChoice::ZkValueEditorChoice(ZkValueProxy* proxy, QWidget* parent, Z
     vLayout->addLayout(hLayout);
 }
 
-ZkValueEditorChoice::~ZkValueEditorChoice() { delete proxy; }
-
 // With no current item there is no value to write.
 bool ZkValueEditorChoice::updateProxyValue()
 {

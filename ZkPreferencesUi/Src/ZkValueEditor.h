@@ -93,14 +93,13 @@ private:
     QSpinBox* m_spinBox;
 };
 
-// The combo box's current index is the value; the page fills the items. Like the
-// other simple editors it deletes its proxy, so the proxy lives exactly as long as it.
+// The combo box's current index is the value; the page fills the items. The proxy stays
+// the creator's: pages keep their choice proxies and may use them after the editor.
 class ZkValueEditorChoice : public ZkValueEditor {
     Q_OBJECT
 public:
     ZkValueEditorChoice(ZkValueProxy* proxy, QWidget* parent, ZkValueEditor* dependsOn = nullptr,
                         int indent = 0);
-    ~ZkValueEditorChoice() override;
 
     bool updateProxyValue() override;
     ZkxUiComboBox* getComboBox() const { return m_comboBox; }
