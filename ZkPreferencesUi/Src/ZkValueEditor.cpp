@@ -28,6 +28,14 @@ ZkValueEditor::ZkValueEditor(ZkValueProxy* proxy, QWidget* parent, ZkValueEditor
     ZkValueEditor::connectForDependanceUpdate(dependsOn);
 }
 
+ZkValueEditor::~ZkValueEditor()
+{
+    if (!hLayout->parent())
+        delete hLayout;
+    if (!vLayout->parent())
+        delete vLayout;
+}
+
 QLayout* ZkValueEditor::getLayout() { return vLayout; }
 
 bool ZkValueEditor::updateProxyValue() { return true; }

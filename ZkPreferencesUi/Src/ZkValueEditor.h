@@ -17,6 +17,8 @@ class ZkValueEditor : public QObject {
     Q_OBJECT
 public:
     ZkValueEditor(ZkValueProxy* proxy, QWidget* parent, ZkValueEditor* dependsOn, int indent);
+    // Deletes the layouts that were never placed (an editor built without a page).
+    ~ZkValueEditor() override;
 
     // The layout a page places.
     virtual QLayout* getLayout();
