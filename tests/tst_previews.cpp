@@ -144,6 +144,7 @@ void TestPreviews::previewFollowsTheSliderOfItsEditor()
     auto* proxy = new MemoryIntegerProxy(5, 1, 255);  // deleted by the slider editor
     auto* preview = new ZkGripSizePreview(proxy, &page);
     auto* editor = page.addValueEditor(new ZkValueEditorPreview(proxy, preview, &page));
+    place(page, editor);
     QObject::connect(editor, SIGNAL(valueChanged()), preview, SLOT(onSizeValueChanged()));
     QSignalSpy changes(editor, SIGNAL(valueChanged()));
     QCOMPARE(preview->size(), QSize(70, 70));
@@ -194,6 +195,8 @@ void TestPreviews::editorDisablesPreviewAndSlider()
     auto* proxy = new MemoryIntegerProxy(5, 1, 255);
     auto* preview = new ZkGripSizePreview(proxy, &page);
     auto* editor = page.addValueEditor(new ZkValueEditorPreview(proxy, preview, &page, controller));
+    place(page, controller);
+    place(page, editor);
     QVERIFY(!preview->isEnabled());
     QVERIFY(!editor->getSlider()->isEnabled());
     controller->getCheckBox()->setChecked(true);

@@ -28,14 +28,6 @@ ZkValueEditor::ZkValueEditor(ZkValueProxy* proxy, QWidget* parent, ZkValueEditor
     ZkValueEditor::connectForDependanceUpdate(dependsOn);
 }
 
-ZkValueEditor::~ZkValueEditor()
-{
-    if (!hLayout->parent())
-        delete hLayout;
-    if (!vLayout->parent())
-        delete vLayout;
-}
-
 QLayout* ZkValueEditor::getLayout() { return vLayout; }
 
 bool ZkValueEditor::updateProxyValue() { return true; }
@@ -57,6 +49,16 @@ void ZkValueEditor::connectForDependanceUpdate(ZkValueEditor* editor)
         return;
     connect(controller->getCheckBox(), SIGNAL(stateChanged(int)), this, SLOT(onStateChanged(int)));
     connectForDependanceUpdate(controller->dependsOn);
+}
+
+void ZkValueEditor::deleteUnplacedLayouts()
+{
+    if (!hLayout->parent())
+        delete hLayout;
+    if (!vLayout->parent())
+        delete vLayout;
+    hLayout = nullptr;
+    vLayout = nullptr;
 }
 
 void ZkValueEditor::addLabel(QLayout* layout, const QString& text, QWidget* buddy, QWidget* parent)

@@ -17,8 +17,6 @@ class ZkValueEditor : public QObject {
     Q_OBJECT
 public:
     ZkValueEditor(ZkValueProxy* proxy, QWidget* parent, ZkValueEditor* dependsOn, int indent);
-    // Deletes the layouts that were never placed (an editor built without a page).
-    ~ZkValueEditor() override;
 
     // The layout a page places.
     virtual QLayout* getLayout();
@@ -50,6 +48,9 @@ protected:
     {
         return dynamic_cast<Proxy*>(proxy);
     }
+    // For destructors of editors that may be built without a page: deletes the layouts
+    // that were never placed.
+    void deleteUnplacedLayouts();
     // Adds a label with `text` (none when it is empty) to `layout`, then a spacing of 5.
     void addLabel(QLayout* layout, const QString& text, QWidget* buddy, QWidget* parent);
 

@@ -1,12 +1,16 @@
 #include "ZkValueEditorCrosshair.h"
 
+#include "ZkPreferencePage.h"
+#include "ZkValueEditorColor.h"
 #include "ZkValueEditorPreview.h"
 #include "ZkValueEditorSlider.h"
 #include "ZkValueProxy.h"
 #include "ZkValueProxyColor.h"
+#include "ZkValueProxyStore.h"
 
 #include <ZkxUiWidgets.h>
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace {
@@ -15,6 +19,77 @@ namespace {
 constexpr int kLongestDrawnCrosshair = 6;
 // The frame left around every shape.
 constexpr int kMargin = 10;
+constexpr int kPreviewSize = 120;
+constexpr int kSliderWidth = 190;
+constexpr int kStretch = 100;
+
+struct SizeSetting {
+    const char* variable;
+    int minimum;
+    int maximum;
+    const char* caption;
+    const char* unit;
+    const char* maxText;  // empty: the maximum as a number with the unit
+};
+
+const SizeSetting kCrosshairSize = {"CURSORSIZE", 0, 100, QT_TRANSLATE_NOOP("ZkValueEditorCrosshair", "Crosshair lines length"),
+                                    QT_TRANSLATE_NOOP("ZkValueEditorCrosshair", "%"),
+                                    QT_TRANSLATE_NOOP("ZkValueEditorCrosshair", "full screen")};
+const SizeSetting kApertureSize = {"APERTURE", 1, 50, QT_TRANSLATE_NOOP("ZkValueEditorCrosshair", "ObjectSnap aperture size"),
+                                   QT_TRANSLATE_NOOP("ZkValueEditorCrosshair", "px"), ""};
+const SizeSetting kPickboxSize = {"PICKBOX", 0, 50, QT_TRANSLATE_NOOP("ZkValueEditorCrosshair", "Pickbox size"),
+                                  QT_TRANSLATE_NOOP("ZkValueEditorCrosshair", "px"), ""};
+
+struct NamedColor {
+    const char* name;
+    DWORD color;
+};
+
+const NamedColor kCrosshairColors[] = {
+    {QT_TRANSLATE_NOOP("ZkValueEditorCrosshair", " Automatic (default)"), 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("ZkValueEditorCrosshair", " Cyan"), 0xE7E131},
+    {QT_TRANSLATE_NOOP("ZkValueEditorCrosshair", " Orange"), 0x004CE7},
+    {QT_TRANSLATE_NOOP("ZkValueEditorCrosshair", " Red"), 0x0000FF},
+    {QT_TRANSLATE_NOOP("ZkValueEditorCrosshair", " Lime"), 0x00E7C4},
+};
+
+// The colour record is written only for a new colour, so an OK without a change leaves
+// the host's colours, and the crosshair's contrast rule, alone.
+class CrosshairColorProxy : public ZkValueProxyCrosshairColor {
+public:
+    void setValue(DWORD color) override
+    {
+        if (color != getValue())
+            ZkValueProxyCrosshairColor::setValue(color);
+    }
+};
+
+QString translated(const char* text) { return QCoreApplication::translate("ZkValueEditorCrosshair", text); }
+
+ZkValueProxyInteger* sizeProxy(const SizeSetting& setting)
+{
+    auto* proxy = new ZkValueProxyIntegerSysVar(QString::fromLatin1(setting.variable), setting.minimum, setting.maximum);
+    ZkSliderSettings slider;
+    slider.flags = ZkSliderSettings::Caption | ZkSliderSettings::ValueLabel | ZkSliderSettings::MinLabel
+                   | ZkSliderSettings::MaxLabel;
+    slider.caption = translated(setting.caption);
+    slider.unit = translated(setting.unit);
+    if (*setting.maxText)
+        slider.maxText = translated(setting.maxText);
+    slider.width = kSliderWidth;
+    slider.step = 1;
+    slider.pageStep = 1;
+    proxy->setSliderSettings(slider);
+    return proxy;
+}
+
+QList<ColorItem> crosshairColors()
+{
+    QList<ColorItem> items;
+    for (const NamedColor& named : kCrosshairColors)
+        items.append({translated(named.name), named.color});
+    return items;
+}
 
 QColor fromColorRef(DWORD color)
 {
@@ -22,6 +97,66 @@ QColor fromColorRef(DWORD color)
 }
 
 } // namespace
+
+ZkValueEditorCrosshair::ZkValueEditorCrosshair(QWidget* parent, ZkValueEditor* dependsOn, int indent)
+    : ZkValueEditor(nullptr, parent, dependsOn, indent), m_preview(nullptr)
+{
+    if (qobject_cast<ZkPreferencePage*>(parent))
+        build(parent);
+}
+
+ZkValueEditorCrosshair::~ZkValueEditorCrosshair() { deleteUnplacedLayouts(); }
+
+bool ZkValueEditorCrosshair::updateProxyValue() { return true; }
+
+void ZkValueEditorCrosshair::build(QWidget* parent)
+{
+    ZkValueProxyInteger* crosshair = sizeProxy(kCrosshairSize);
+    ZkValueProxyInteger* aperture = sizeProxy(kApertureSize);
+    ZkValueProxyInteger* pickbox = sizeProxy(kPickboxSize);
+    auto* color = new CrosshairColorProxy;
+    m_preview = new ZkCrosshairAperturePreview(crosshair, aperture, pickbox, color, parent);
+    m_preview->setFixedSize(kPreviewSize, kPreviewSize);
+
+    // Registered in this order, so they write in it on OK.
+    ZkValueEditorSlider* crosshairSlider = addSlider(crosshair, parent, SLOT(onCrosshairSizeChanged()));
+    ZkValueEditorSlider* apertureSlider = addSlider(aperture, parent, SLOT(onApertureSizeChanged()));
+    ZkValueEditorSlider* pickboxSlider = addSlider(pickbox, parent, SLOT(onPickboxSizeChanged()));
+    auto* colorEditor = static_cast<ZkPreferencePage*>(parent)->addValueEditor(
+        new ZkValueEditorColor(color, crosshairColors(), parent));
+    connect(colorEditor, SIGNAL(valueChanged(DWORD)), m_preview, SLOT(onCrosshairColorChanged(DWORD)));
+
+    auto* colorLabel = new ZkxUiLabel(tr("Crosshair color:"));
+    colorLabel->setFocusProxy(colorEditor->getComboBox());
+    colorLabel->setFont(zkSmallFont());
+
+    auto* left = new ZkxUiVBoxLayout;
+    left->addWidget(m_preview);
+    left->addSpacing(5);
+    left->addWidget(colorLabel);
+    left->addWidget(colorEditor->getComboBox());
+    left->addStretch(kStretch);
+    auto* right = new ZkxUiVBoxLayout;
+    right->addLayout(crosshairSlider->getLayout());
+    right->addSpacing(10);
+    right->addLayout(apertureSlider->getLayout());
+    right->addSpacing(10);
+    right->addLayout(pickboxSlider->getLayout());
+    right->addSpacing(5);
+    hLayout->addLayout(left);
+    hLayout->addLayout(right);
+    hLayout->addStretch(kStretch);
+    vLayout->addLayout(hLayout);
+}
+
+ZkValueEditorSlider* ZkValueEditorCrosshair::addSlider(ZkValueProxyInteger* sizeProxy, QWidget* parent,
+                                                       const char* previewSlot)
+{
+    auto* editor = static_cast<ZkPreferencePage*>(parent)->addValueEditor(
+        new ZkValueEditorSlider(sizeProxy, sizeProxy->getSliderSettings(), parent, nullptr, 0));
+    connect(editor, SIGNAL(valueChanged()), m_preview, previewSlot);
+    return editor;
+}
 
 ZkCrosshairAperturePreview::ZkCrosshairAperturePreview(ZkValueProxyInteger* crosshairProxy,
                                                        ZkValueProxyInteger* apertureProxy,

@@ -11,6 +11,28 @@
 
 class ZkValueProxyColor;
 class ZkValueProxyInteger;
+class ZkCrosshairAperturePreview;
+class ZkValueEditorSlider;
+
+// Registers its three slider editors and its colour editor with the page, which applies
+// them on OK; the composite itself writes nothing.
+class ZkValueEditorCrosshair : public ZkValueEditor {
+    Q_OBJECT
+public:
+    // `parent` is the owning page; without one nothing is built.
+    explicit ZkValueEditorCrosshair(QWidget* parent = nullptr, ZkValueEditor* dependsOn = nullptr, int indent = 0);
+    ~ZkValueEditorCrosshair() override;
+
+    bool updateProxyValue() override;
+    // Null without a page.
+    ZkCrosshairAperturePreview* getPreview() const { return m_preview; }
+
+private:
+    void build(QWidget* parent);
+    ZkValueEditorSlider* addSlider(ZkValueProxyInteger* sizeProxy, QWidget* parent, const char* previewSlot);
+
+    ZkCrosshairAperturePreview* m_preview;  // owned by the page; null without one
+};
 
 class ZkCrosshairAperturePreview : public ZkxUiPreview {
     Q_OBJECT

@@ -74,6 +74,8 @@ ZkValueEditorPreview::ZkValueEditorPreview(ZkValueProxy* proxy, ZkxUiPreview* pr
         build(sizeProxy, parent);
 }
 
+ZkValueEditorPreview::~ZkValueEditorPreview() { deleteUnplacedLayouts(); }
+
 void ZkValueEditorPreview::build(ZkValueProxyInteger* sizeProxy, QWidget* parent)
 {
     auto* page = qobject_cast<ZkPreferencePage*>(parent);

@@ -33,6 +33,7 @@ public:
     // `parent` is the owning page; without one nothing is built.
     ZkValueEditorPreview(ZkValueProxy* proxy, ZkxUiPreview* preview, QWidget* parent,
                          ZkValueEditor* dependsOn = nullptr, int indent = 0);
+    ~ZkValueEditorPreview() override;
 
     ZkxUiSlider* getSlider() const { return m_slider; }
     ZkValueProxy* value() const { return proxy; }
