@@ -1,5 +1,6 @@
 // The Document Settings page, driven through the dialog.
 #include "zkdialogdriver.h"
+#include "zkfocuschain.h"
 #include "zktestutil.h"
 
 #include <ZkPreferencesUi.h>
@@ -30,6 +31,8 @@ class TestSettingsTab : public QObject {
     Q_OBJECT
 
 private slots:
+    void tabVisitsEveryControlInReadingOrder_data();
+    void tabVisitsEveryControlInReadingOrder();
     void init()
     {
         zkhost::testing::reset();
@@ -139,6 +142,25 @@ void TestSettingsTab::smoothnessOutOfRangeKeepsTheDialogOpen()
     QVERIFY(driver.dialog().isVisible());
     QCOMPARE(resolutionWrites(), QStringList{"zkedSetVar(SPLINESEGS, 12)"});
     QVERIFY(zkhost::testing::calls("updcfghdr").isEmpty());
+}
+
+void TestSettingsTab::tabVisitsEveryControlInReadingOrder_data()
+{
+    QTest::addColumn<bool>("qs");
+    QTest::addColumn<QStringList>("groups");
+    QTest::newRow("full edition") << false << QStringList{"2D Display Resolution", "3D display resolution"};
+    QTest::newRow("QS edition") << true << QStringList{"2D Display Resolution"};
+}
+
+void TestSettingsTab::tabVisitsEveryControlInReadingOrder()
+{
+    QFETCH(bool, qs);
+    QFETCH(QStringList, groups);
+    zkhost::testing::setQS(qs);
+    DialogDriver driver(kSettingsRow);
+    const QList<QWidget*> controls = driver.controlsOf(groups);
+    QVERIFY(!controls.isEmpty());
+    verifyFocusChain(driver, controls);
 }
 
 QTEST_MAIN(TestSettingsTab)

@@ -13,6 +13,7 @@
 #include <zked.h>
 #include <zkwin.h>
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -77,6 +78,42 @@ bool isOnSomeScreen(const QRect& frame)
     const auto screens = QGuiApplication::screens();
     return std::any_of(screens.begin(), screens.end(),
                        [&](const QScreen* screen) { return screen->availableGeometry().intersects(frame); });
+}
+
+void appendTabStops(const QLayout* layout, QList<QWidget*>& stops);
+
+// Hidden widgets (the pages not shown) and disabled ones are no stops, nor is anything in
+// them; a container that hands the focus on to its children (the button box) is none either.
+void appendTabStops(QWidget* widget, QList<QWidget*>& stops)
+{
+    if (!widget->isVisible() || !widget->isEnabled())
+        return;
+    const qsizetype before = stops.size();
+    if (const QLayout* layout = widget->layout())
+        appendTabStops(layout, stops);
+    if (stops.size() == before && (widget->focusPolicy() & Qt::TabFocus))
+        stops << widget;
+}
+
+void appendTabStops(const QLayout* layout, QList<QWidget*>& stops)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (const QLayout* inner = item->layout())
+            appendTabStops(inner, stops);
+        else if (QWidget* widget = item->widget())
+            appendTabStops(widget, stops);
+    }
+}
+
+// The stop that holds the focus: a spin box for its inner line edit.
+qsizetype indexOfFocus(const QList<QWidget*>& stops)
+{
+    const QWidget* focused = QApplication::focusWidget();
+    for (qsizetype i = stops.size() - 1; i >= 0; --i)
+        if (focused && (stops[i] == focused || stops[i]->isAncestorOf(focused)))
+            return i;
+    return -1;
 }
 
 } // namespace
@@ -193,6 +230,20 @@ void ZkPreferencesDlg::changePage(QListWidgetItem* current, QListWidgetItem* pre
 void ZkPreferencesDlg::doHelp()
 {
     zkedHelp(nullptr, Zkx::StrConvert(whatsThis()).c_str(), 0);
+}
+
+// Qt's own focus chain follows creation order, and the editors' labels, whose focus goes to
+// their control, sit in it wherever they were parented: Tab then jumps and can loop.
+bool ZkPreferencesDlg::focusNextPrevChild(bool next)
+{
+    QList<QWidget*> stops;
+    appendTabStops(layout(), stops);
+    const qsizetype current = indexOfFocus(stops);
+    if (current < 0)
+        return TZkxUiWidget<ZkxUiDialog>::focusNextPrevChild(next);
+    const qsizetype count = stops.size();
+    stops[(current + (next ? 1 : count - 1)) % count]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 bool ZkPreferencesDlg::forEachPage(bool (ZkPreferencePage::*step)())
