@@ -1,5 +1,6 @@
 // The preferences dialog: pages, OK and Cancel, help, messages, geometry, launching.
 #include "zkfakes.h"
+#include "zkdialogdriver.h"
 #include "zktestutil.h"
 
 #include <ZkApplicationTab.h>
@@ -14,6 +15,7 @@
 #include <zkhosttesting.h>
 #include <zkwin.h>
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QMessageBox>
@@ -128,6 +130,8 @@ private slots:
     void geometryIsRestoredAndStoredWithNegativePositions();
     void geometryOffEveryScreenIsCentred();
     void dialogSpeaksGermanWithTheGermanBundle();
+    void screenReadersHearEachControlsLabel_data();
+    void screenReadersHearEachControlsLabel();
 };
 
 void TestDialog::listsTheSixPagesWithTitlesAndIcons()
@@ -387,6 +391,48 @@ void TestDialog::dialogSpeaksGermanWithTheGermanBundle()
     translator.reset();
     ZkPreferencesDlg english(nullptr);
     QCOMPARE(english.windowTitle(), QStringLiteral("Application Preferences"));
+}
+
+void TestDialog::screenReadersHearEachControlsLabel_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("groups");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("Units & Guides")
+        << 2 << QStringList{"Insertion Scale", "3D Objects"}
+        << QStringList{"Source content units:", "Target drawing units:", "in U", "in V"};
+    // A slider's edit box is named after the slider's label.
+    QTest::newRow("Document Settings")
+        << 5 << QStringList{"2D Display Resolution", "3D display resolution"}
+        << QStringList{"Polyline curve segments:", "Polyline curve segments:", "Arc & circle smoothness:",
+                       "Arc & circle smoothness:", "Contour lines per surface:", "Contour lines per surface:",
+                       "Smoothness for 3D printing rendering:", "Smoothness for 3D printing rendering:"};
+}
+
+void TestDialog::screenReadersHearEachControlsLabel()
+{
+    QFETCH(int, row);
+    QFETCH(QStringList, groups);
+    QFETCH(QStringList, names);
+    DialogDriver driver(row);
+    // A combo box's name is its current text on Linux; screen readers announce the label
+    // it is labelled by instead.
+    const auto accessibleName = [](QWidget* widget) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        if (!accessible)
+            return QStringLiteral("<none>");
+        if (qobject_cast<QComboBox*>(widget))
+            for (const auto& [label, relation] : accessible->relations(QAccessible::Label))
+                if (qobject_cast<QLabel*>(label->object()))
+                    return label->text(QAccessible::Name);
+        return accessible->text(QAccessible::Name);
+    };
+    QStringList heard;
+    for (QWidget* control : driver.controlsOf(groups))
+        heard << accessibleName(control);
+    QCOMPARE(heard, names);
+    QCOMPARE(accessibleName(driver.dialog().findChild<QListWidget*>()), QStringLiteral("Pages"));
+    QCOMPARE(accessibleName(driver.dialog().findChild<ZkSearchWidgetBox*>()), QStringLiteral("Search"));
 }
 
 QTEST_MAIN(TestDialog)

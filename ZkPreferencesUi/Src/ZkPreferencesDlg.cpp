@@ -149,6 +149,8 @@ bool ZkPreferencesDlg::createControls()
     m_searchBox = new ZkSearchWidgetBox(this, nullptr);
     m_searchBox->setMinimumWidth(kColumnWidth);
     m_searchBox->setMaximumWidth(kColumnWidth);
+    m_pageList->setAccessibleName(tr("Pages"));
+    m_searchBox->setAccessibleName(tr("Search"));
 
     auto* leftColumn = new ZkxUiVBoxLayout;
     leftColumn->addWidget(m_pageList);

@@ -110,6 +110,7 @@ void ZkValueEditorFloat::addSlider(ZkValueProxyFloat* floatProxy, QWidget* paren
     settings.flags &= ~quint32(ZkSliderSettings::EditBox);
     auto* sliderEditor = page->addValueEditor(new ZkValueEditorSlider(nullptr, settings, parent, nullptr, 0));
     m_slider = sliderEditor->getSlider();
+    m_slider->setAccessibleName(m_editBox->accessibleName());
     m_slider->setRange(toHundredths(floatProxy->getMinValue()), toHundredths(floatProxy->getMaxValue()));
     m_slider->setValue(toHundredths(floatProxy->getValue()));
     m_slider->setPageStep(1);

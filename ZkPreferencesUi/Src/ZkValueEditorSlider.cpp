@@ -142,7 +142,7 @@ ZkxUiLabel* ZkValueEditorSlider::createLeftLabel()
     if (text.isEmpty())
         return nullptr;
     auto* label = new ZkxUiLabel(text);
-    label->setFocusProxy(m_slider);
+    attachLabel(label, m_slider);
     return label;
 }
 
@@ -152,6 +152,7 @@ void ZkValueEditorSlider::createEditBox()
     m_editBox->setAlignment(Qt::AlignRight);
     m_editBox->setFont(zkSmallFont());
     m_editBox->setFixedSize(kEditWidth, kEditHeight);
+    m_editBox->setAccessibleName(m_slider->accessibleName());
     if (proxy) {
         auto* validator = new QIntValidator(m_slider->minimum(), m_slider->maximum(), parent());
         validator->setLocale(QLocale::c());  // the text is read back with toInt
