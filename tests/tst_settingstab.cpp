@@ -4,6 +4,7 @@
 #include "zktestutil.h"
 
 #include <ZkPreferencesUi.h>
+#include <ZkSettingsTab.h>
 #include <zkhosttesting.h>
 
 #include <QMessageBox>
@@ -46,6 +47,7 @@ private slots:
     void viewportCircleSidesAreShown();
     void noteNamesTheCurrentDrawing();
     void smoothnessOutOfRangeKeepsTheDialogOpen();
+    void refusedOkShowsThePageOfTheField();
 };
 
 void TestSettingsTab::okWithoutChangesWritesNothing_data()
@@ -161,6 +163,25 @@ void TestSettingsTab::tabVisitsEveryControlInReadingOrder()
     const QList<QWidget*> controls = driver.controlsOf(groups);
     QVERIFY(!controls.isEmpty());
     verifyFocusChain(driver, controls);
+}
+
+// A stored value outside the limits is refused from whichever page the user pressed OK on.
+void TestSettingsTab::refusedOkShowsThePageOfTheField()
+{
+    setReal(L"FACETRES", 20.0);
+    DialogDriver driver(2);
+    auto* stack = driver.dialog().findChild<QStackedWidget*>();
+    QWidget* pageBehindTheMessage = nullptr;
+    whenModal([&](QWidget* modal) {
+        pageBehindTheMessage = stack->currentWidget();
+        modal->close();
+    });
+    driver.press(QDialogButtonBox::Ok);
+    QVERIFY(qobject_cast<ZkSettingsTab*>(pageBehindTheMessage));
+    QCOMPARE(driver.dialog().findChild<QListWidget*>()->currentRow(), kSettingsRow);
+    QCOMPARE(driver.dialog().focusWidget(), driver.labelled<QLineEdit>("Smoothness for 3D printing rendering:"));
+    QVERIFY(driver.dialog().focusWidget()->isVisible());
+    QCOMPARE(g_currentPage, 0);
 }
 
 QTEST_MAIN(TestSettingsTab)

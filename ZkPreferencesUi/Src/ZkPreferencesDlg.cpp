@@ -248,13 +248,20 @@ bool ZkPreferencesDlg::focusNextPrevChild(bool next)
     return true;
 }
 
+// Each page is shown while it runs, so a page that refuses shows its message, and the field
+// it focuses, in front of the user; when all succeed the page the user chose is shown again.
 bool ZkPreferencesDlg::forEachPage(bool (ZkPreferencePage::*step)())
 {
+    const int chosenRow = m_pageList->currentRow();
     for (int index = 0; index < m_pages->count(); ++index) {
         auto* page = qobject_cast<ZkPreferencePage*>(m_pages->widget(index));
-        if (page && !(page->*step)())
+        if (!page)
+            continue;
+        m_pageList->setCurrentRow(index);
+        if (!(page->*step)())
             return false;
     }
+    m_pageList->setCurrentRow(chosenRow);
     return true;
 }
 
