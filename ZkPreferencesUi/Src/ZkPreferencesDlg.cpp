@@ -73,11 +73,18 @@ void writeDword(HKEY key, const wchar_t* name, int value)
 }
 
 // A monitor unplugged since the last OK must not leave the dialog where nobody sees it.
-bool isOnSomeScreen(const QRect& frame)
+// In 64 bits: a stored corner near the ends of the int range must not wrap around.
+bool isOnSomeScreen(qint64 left, qint64 top, const QSize& size)
 {
+    const auto overlaps = [](qint64 start, qint64 length, qint64 areaStart, qint64 areaLength) {
+        return start < areaStart + areaLength && areaStart < start + length;
+    };
     const auto screens = QGuiApplication::screens();
-    return std::any_of(screens.begin(), screens.end(),
-                       [&](const QScreen* screen) { return screen->availableGeometry().intersects(frame); });
+    return std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+        const QRect area = screen->availableGeometry();
+        return overlaps(left, size.width(), area.x(), area.width())
+            && overlaps(top, size.height(), area.y(), area.height());
+    });
 }
 
 void appendTabStops(const QLayout* layout, QList<QWidget*>& stops);
@@ -302,7 +309,7 @@ void ZkPreferencesDlg::readSettings()
     if (!complete || storedWidth == 0 || storedHeight == 0)
         return;
     resize(storedWidth, storedHeight);
-    if (isOnSomeScreen(QRect(QPoint(left, top), frameGeometry().size())))
+    if (isOnSomeScreen(left, top, frameGeometry().size()))
         move(left, top);
     else
         centerDialog();
