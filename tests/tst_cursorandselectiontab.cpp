@@ -1,5 +1,6 @@
 // The Cursor & Selection page, driven through the dialog.
 #include "zkdialogdriver.h"
+#include "zkfocuschain.h"
 #include "zktestutil.h"
 
 #include <ZkPreferencesUi.h>
@@ -86,6 +87,8 @@ private slots:
     void unlistedCrosshairColourIsNamedAndShown();
     void zFieldFlagOnlyInTheFullEdition_data();
     void zFieldFlagOnlyInTheFullEdition();
+    void tabVisitsEveryControlInReadingOrder_data();
+    void tabVisitsEveryControlInReadingOrder();
 };
 
 void TestCursorAndSelectionTab::checkBoxesFollowTheirBinding_data()
@@ -285,6 +288,33 @@ void TestCursorAndSelectionTab::zFieldFlagOnlyInTheFullEdition()
     }
     driver.press(QDialogButtonBox::Ok);
     QCOMPARE(prefs.bDynInputShowZField, flagAfterOk);
+}
+
+void TestCursorAndSelectionTab::tabVisitsEveryControlInReadingOrder_data()
+{
+    QTest::addColumn<bool>("qs");
+    QTest::newRow("full edition") << false;
+    QTest::newRow("QS edition") << true;
+}
+
+// Down the left column, then down the right one; in each slider block the edit box, above
+// its slider, comes first.
+void TestCursorAndSelectionTab::tabVisitsEveryControlInReadingOrder()
+{
+    QFETCH(bool, qs);
+    zkhost::testing::setQS(qs);
+    DialogDriver driver(kCursorRow);
+    QList<QWidget*> controls = {driver.checkBox(kShiftToAdd), driver.checkBox(kLasso),
+                                crosshairColorBox(driver), sliderWithRange(driver, 0, 100),
+                                sliderWithRange(driver, 1, 50), sliderWithRange(driver, 0, 50),
+                                sliderWithRange(driver, 0, 20), driver.checkBox("Command preview"),
+                                driver.checkBox(kEnableGrips), driver.checkBox("Enable grips with Blocks"),
+                                driver.checkBox("Enable grips tips"), driver.labelled<QSpinBox>("Limit grip display to"),
+                                driver.page()->findChild<ZkxUiEdit*>(), sliderWithRange(driver, 1, 255)};
+    if (!qs)
+        controls << driver.checkBox(kShowZField);
+    QVERIFY(!controls.contains(nullptr));
+    verifyFocusChain(driver, controls);
 }
 
 QTEST_MAIN(TestCursorAndSelectionTab)
