@@ -89,6 +89,7 @@ private slots:
     void crosshairPictureShowsEveryShape_data();
     void crosshairPictureShowsEveryShape();
     void crosshairPictureFollowsTheColour();
+    void crosshairEditorWithoutPageBuildsNothing();
 };
 
 void TestPreviews::gripIsASquareOfTwiceItsSize_data()
@@ -257,6 +258,19 @@ void TestPreviews::crosshairPictureFollowsTheColour()
     preview.onCrosshairColorChanged(0x00FF00);
     QCOMPARE(render(preview).pixelColor(60, 5), QColor(0, 255, 0));
     QCOMPARE(colorProxy.color, DWORD(0x38220C));  // the picture never writes the setting
+}
+
+void TestPreviews::crosshairEditorWithoutPageBuildsNothing()
+{
+    QWidget notAPage;
+    for (QWidget* parent : {static_cast<QWidget*>(nullptr), &notAPage}) {
+        ZkValueEditorCrosshair editor(parent);
+        QVERIFY(!editor.getPreview());
+        QCOMPARE(editor.getLayout()->count(), 0);
+        QVERIFY(editor.updateProxyValue());
+    }
+    QVERIFY(notAPage.findChildren<QWidget*>().isEmpty());
+    QCOMPARE(zkhost::testing::calls(), QStringList());
 }
 
 QTEST_MAIN(TestPreviews)

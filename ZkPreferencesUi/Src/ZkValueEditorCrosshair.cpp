@@ -101,29 +101,28 @@ QColor fromColorRef(DWORD color)
 ZkValueEditorCrosshair::ZkValueEditorCrosshair(QWidget* parent, ZkValueEditor* dependsOn, int indent)
     : ZkValueEditor(nullptr, parent, dependsOn, indent), m_preview(nullptr)
 {
-    if (qobject_cast<ZkPreferencePage*>(parent))
-        build(parent);
+    if (auto* page = qobject_cast<ZkPreferencePage*>(parent))
+        build(page);
 }
 
 ZkValueEditorCrosshair::~ZkValueEditorCrosshair() { deleteUnplacedLayouts(); }
 
 bool ZkValueEditorCrosshair::updateProxyValue() { return true; }
 
-void ZkValueEditorCrosshair::build(QWidget* parent)
+void ZkValueEditorCrosshair::build(ZkPreferencePage* page)
 {
     ZkValueProxyInteger* crosshair = sizeProxy(kCrosshairSize);
     ZkValueProxyInteger* aperture = sizeProxy(kApertureSize);
     ZkValueProxyInteger* pickbox = sizeProxy(kPickboxSize);
     auto* color = new CrosshairColorProxy;
-    m_preview = new ZkCrosshairAperturePreview(crosshair, aperture, pickbox, color, parent);
+    m_preview = new ZkCrosshairAperturePreview(crosshair, aperture, pickbox, color, page);
     m_preview->setFixedSize(kPreviewSize, kPreviewSize);
 
     // Registered in this order, so they write in it on OK.
-    ZkValueEditorSlider* crosshairSlider = addSlider(crosshair, parent, SLOT(onCrosshairSizeChanged()));
-    ZkValueEditorSlider* apertureSlider = addSlider(aperture, parent, SLOT(onApertureSizeChanged()));
-    ZkValueEditorSlider* pickboxSlider = addSlider(pickbox, parent, SLOT(onPickboxSizeChanged()));
-    auto* colorEditor = static_cast<ZkPreferencePage*>(parent)->addValueEditor(
-        new ZkValueEditorColor(color, crosshairColors(), parent));
+    ZkValueEditorSlider* crosshairSlider = addSlider(crosshair, page, SLOT(onCrosshairSizeChanged()));
+    ZkValueEditorSlider* apertureSlider = addSlider(aperture, page, SLOT(onApertureSizeChanged()));
+    ZkValueEditorSlider* pickboxSlider = addSlider(pickbox, page, SLOT(onPickboxSizeChanged()));
+    auto* colorEditor = page->addValueEditor(new ZkValueEditorColor(color, crosshairColors(), page));
     connect(colorEditor, SIGNAL(valueChanged(DWORD)), m_preview, SLOT(onCrosshairColorChanged(DWORD)));
 
     auto* colorLabel = new ZkxUiLabel(tr("Crosshair color:"));
@@ -149,11 +148,11 @@ void ZkValueEditorCrosshair::build(QWidget* parent)
     vLayout->addLayout(hLayout);
 }
 
-ZkValueEditorSlider* ZkValueEditorCrosshair::addSlider(ZkValueProxyInteger* sizeProxy, QWidget* parent,
+ZkValueEditorSlider* ZkValueEditorCrosshair::addSlider(ZkValueProxyInteger* sizeProxy, ZkPreferencePage* page,
                                                        const char* previewSlot)
 {
-    auto* editor = static_cast<ZkPreferencePage*>(parent)->addValueEditor(
-        new ZkValueEditorSlider(sizeProxy, sizeProxy->getSliderSettings(), parent, nullptr, 0));
+    auto* editor = page->addValueEditor(
+        new ZkValueEditorSlider(sizeProxy, sizeProxy->getSliderSettings(), page, nullptr, 0));
     connect(editor, SIGNAL(valueChanged()), m_preview, previewSlot);
     return editor;
 }

@@ -12,6 +12,7 @@
 class ZkValueProxyColor;
 class ZkValueProxyInteger;
 class ZkCrosshairAperturePreview;
+class ZkPreferencePage;
 class ZkValueEditorSlider;
 
 // Registers its three slider editors and its colour editor with the page, which applies
@@ -28,8 +29,8 @@ public:
     ZkCrosshairAperturePreview* getPreview() const { return m_preview; }
 
 private:
-    void build(QWidget* parent);
-    ZkValueEditorSlider* addSlider(ZkValueProxyInteger* sizeProxy, QWidget* parent, const char* previewSlot);
+    void build(ZkPreferencePage* page);
+    ZkValueEditorSlider* addSlider(ZkValueProxyInteger* sizeProxy, ZkPreferencePage* page, const char* previewSlot);
 
     ZkCrosshairAperturePreview* m_preview;  // owned by the page; null without one
 };
