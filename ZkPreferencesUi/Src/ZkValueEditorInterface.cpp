@@ -35,30 +35,50 @@ struct Swatch {
     DWORD color;
 };
 
-#define SWATCH(text, color) {QT_TRANSLATE_NOOP("ZkValueEditorThemes", text), color}
-
 const std::initializer_list<Swatch> kModelItems = {
-    SWATCH(" Black", kBlack), SWATCH(" Charcoal", kCharcoal), SWATCH(" Vellum", kVellum),
-    SWATCH(" White", kWhite), SWATCH(" Cream", kCream), SWATCH(" Slate (default)", kSlate),
-    SWATCH(" Dark Slate", kDarkSlate), SWATCH(" Light Slate", kLightSlate)};
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Black"), kBlack},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Charcoal"), kCharcoal},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Vellum"), kVellum},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " White"), kWhite},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Cream"), kCream},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Slate (default)"), kSlate},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Dark Slate"), kDarkSlate},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Light Slate"), kLightSlate}};
 const std::initializer_list<Swatch> kLayoutItems = {
-    SWATCH(" White (default)", kWhite), SWATCH(" Vellum", kVellum), SWATCH(" Cream", kCream),
-    SWATCH(" Parchment", kParchment), SWATCH(" Blueline", kBlueline), SWATCH(" Blueprint", kBlueprint),
-    SWATCH(" Black", kBlack)};
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " White (default)"), kWhite},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Vellum"), kVellum},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Cream"), kCream},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Parchment"), kParchment},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Blueline"), kBlueline},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Blueprint"), kBlueprint},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Black"), kBlack}};
 const std::initializer_list<Swatch> kBackgroundItems = {
-    SWATCH(" White", kWhite), SWATCH(" Vellum", kVellum), SWATCH(" Cream", kCream),
-    SWATCH(" Parchment", kParchment), SWATCH(" Blueline", kBlueline), SWATCH(" Blueprint", kBlueprint),
-    SWATCH(" Gray (default)", kGray), SWATCH(" Black", kBlack)};
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " White"), kWhite},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Vellum"), kVellum},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Cream"), kCream},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Parchment"), kParchment},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Blueline"), kBlueline},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Blueprint"), kBlueprint},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Gray (default)"), kGray},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Black"), kBlack}};
 const std::initializer_list<Swatch> kBEditItems = {
-    SWATCH(" White", kWhite), SWATCH(" Vellum (default)", kVellum), SWATCH(" Charcoal", kCharcoal),
-    SWATCH(" Black", kBlack), SWATCH(" Slate", kSlate), SWATCH(" Cream", kCream),
-    SWATCH(" Parchment", kParchment), SWATCH(" Blueline", kBlueline)};
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " White"), kWhite},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Vellum (default)"), kVellum},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Charcoal"), kCharcoal},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Black"), kBlack},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Slate"), kSlate},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Cream"), kCream},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Parchment"), kParchment},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Blueline"), kBlueline}};
 const std::initializer_list<Swatch> k3DItems = {
-    SWATCH(" Black", kBlack), SWATCH(" Charcoal", kCharcoal), SWATCH(" Vellum", kVellum),
-    SWATCH(" White", kWhite), SWATCH(" Cream", kCream), SWATCH(" Slate", kSlate),
-    SWATCH(" Dark Slate", kDarkSlate), SWATCH(" Light Slate", kLightSlate)};
-
-#undef SWATCH
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Black"), kBlack},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Charcoal"), kCharcoal},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Vellum"), kVellum},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " White"), kWhite},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Cream"), kCream},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Slate"), kSlate},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Dark Slate"), kDarkSlate},
+    {QT_TRANSLATE_NOOP("ZkValueEditorThemes", " Light Slate"), kLightSlate}};
 
 template <class Proxy>
 ZkValueProxyColor* create() { return new Proxy; }
