@@ -1,6 +1,7 @@
 // The Look & Feel page, driven through the dialog.
 #include "zkdialogdriver.h"
 #include "zkfakes.h"
+#include "zkfocuschain.h"
 #include "zktestutil.h"
 
 #include <ZkLookAndFeelTab.h>
@@ -65,6 +66,8 @@ private slots:
     void refusingOkSendsNoTooltipNotification();
     void navOrbSettingsLoadTheirModuleOnlyWhileMissing();
     void navOrbSettingsWithoutTheModuleDoNothing();
+    void tabVisitsEveryControlInReadingOrder_data();
+    void tabVisitsEveryControlInReadingOrder();
 };
 
 void TestLookAndFeelTab::ucs3DBoxStandsForBothSettings_data()
@@ -220,6 +223,32 @@ void TestLookAndFeelTab::navOrbSettingsWithoutTheModuleDoNothing()
     navOrbButton(driver)->click();
     QCOMPARE(zkhost::testing::calls(), QStringList());
     QCOMPARE(g_navOrbShown, 0);
+}
+
+void TestLookAndFeelTab::tabVisitsEveryControlInReadingOrder_data()
+{
+    QTest::addColumn<bool>("qs");
+    QTest::newRow("full edition") << false;
+    QTest::newRow("QS edition") << true;
+}
+
+// The navigation controls stand in two headed columns, read one column after the other.
+void TestLookAndFeelTab::tabVisitsEveryControlInReadingOrder()
+{
+    QFETCH(bool, qs);
+    zkhost::testing::setQS(qs);
+    DialogDriver driver(kLookAndFeelRow);
+    QList<QWidget*> controls = driver.controlsOf(QStringList{"Interface Theme"});
+    QCOMPARE(controls.size(), qs ? 5 : 10);
+    if (qs) {
+        controls << driver.controlsOf({"Tooltip appearance", "Fade Controls"});
+    } else {
+        for (const char* text : {"2D Model space", kUcs3D, "2D Model Space", "3D Model Space"})
+            controls << driver.checkBox(text);
+        controls << navOrbButton(driver) << driver.controlsOf({"Fade Controls", "Tooltip appearance"});
+    }
+    QCOMPARE(controls.size(), qs ? 8 : 19);
+    verifyFocusChain(driver, controls);
 }
 
 QTEST_MAIN(TestLookAndFeelTab)
