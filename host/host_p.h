@@ -79,6 +79,10 @@ QJsonObject prefsToJson();
 void prefsFromJson(const QJsonObject& object);
 
 void resetRuntime();
+// Modules a test put in place of files (standins.cpp).
+void resetStandInModules();
+bool loadStandInModule(const QString& fileName);
+void* standInSymbol(const wchar_t* serviceName, const wchar_t* symbol);
 void resetDatabase();
 // Registers the commands the host itself provides.
 void registerHostCommands();

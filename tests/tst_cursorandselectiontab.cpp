@@ -192,7 +192,9 @@ void TestCursorAndSelectionTab::everyChangeIsWrittenInRegistrationOrder()
                                             "zkedSetVar(COMMANDPREVIEW, 0)", "zkedSetVar(GRIPS, 0)",
                                             "zkedSetVar(GRIPBLOCK, 1)", "zkedSetVar(GRIPTIPS, 0)",
                                             "zkedSetVar(GRIPOBJLIMIT, 250)", "zkedSetVar(GRIPSIZE, 12)"}));
-    QCOMPARE(calls.at(12), QStringLiteral("updcfghdr()"));
+    // No other page writes anything after them.
+    QVERIFY(calls.mid(12).filter(QStringLiteral("zkedSet")).isEmpty());
+    QVERIFY(calls.contains(QStringLiteral("updcfghdr()")));
     QCOMPARE(crosshairColor(), DWORD(0x0000FF));
     QCOMPARE(prefs.nAutoSnapMarkerSize, short(17));
 }

@@ -218,7 +218,9 @@ void TestDialog::okRefreshesTheHostInOrder()
     button(&dialog, QDialogButtonBox::Ok)->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     const QString key = QStringLiteral("HKEY_CURRENT_USER\\") + QString::fromWCharArray(kGeometryKey);
-    const QStringList calls = zkhost::testing::calls();
+    QStringList calls = zkhost::testing::calls();
+    // The Look & Feel page tells the host of its tooltip settings before the dialog refreshes it.
+    QCOMPARE(calls.takeFirst(), QStringLiteral("zkedToolTipSettingChanged()"));
     QCOMPARE(calls.mid(0, 4), QStringList({"updcfghdr()", "updedcfg(0)", "zkedToolTipSettingChanged()",
                                            "RegCreateKeyEx(" + key + ")"}));
     QCOMPARE(calls.size(), 9);
@@ -245,7 +247,8 @@ void TestDialog::refusingEditorStopsOkOnItsPage()
     button(&dialog, QDialogButtonBox::Ok)->click();
 
     QCOMPARE(journal, QStringList{"apply refusing"});
-    QCOMPARE(zkhost::testing::calls(), QStringList{"zkedSetVar(SAVETIME, 9)"});
+    // What the pages before it did stays done.
+    QCOMPARE(zkhost::testing::calls(), QStringList({"zkedSetVar(SAVETIME, 9)", "zkedToolTipSettingChanged()"}));
     QVERIFY(dialog.isVisible());
     QCOMPARE(g_currentPage, 0);
     QCOMPARE(storedValue(L"width"), DWORD(0xDEADBEEF));
@@ -261,14 +264,17 @@ void TestDialog::cancelDiscardsEveryPage()
     zkhost::testing::clearCalls();
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QCOMPARE(journal, QStringList{"revert app"});
-    QCOMPARE(zkhost::testing::calls(), QStringList{"SetDiastat(0)"});
+    // Only the background colours are put back, unchanged; no setting is written.
+    QCOMPARE(zkhost::testing::calls("zkedSetVar"), QStringList());
+    QCOMPARE(zkhost::testing::calls().last(), QStringLiteral("SetDiastat(0)"));
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(!dialog.isVisible());
 
     dialog.show();
     zkhost::testing::clearCalls();
     dialog.close();  // the window's close box
-    QCOMPARE(zkhost::testing::calls(), QStringList{"SetDiastat(0)"});
+    QCOMPARE(zkhost::testing::calls("zkedSetVar"), QStringList());
+    QCOMPARE(zkhost::testing::calls().last(), QStringLiteral("SetDiastat(0)"));
 }
 
 void TestDialog::helpOpensTheTopicOfThePageShown_data()

@@ -23,6 +23,19 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <location filename="../Src/ZkValueEditorTooltip.cpp" line="131"/>
+        <source>&lt; 4.65</source>
+        <translation>&lt; 4,65</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorTooltip.cpp" line="147"/>
+        <source>2.34</source>
+        <translation>2,34</translation>
+    </message>
+</context>
+<context>
     <name>ZkApplicationTab</name>
     <message>
         <location filename="../Src/ZkApplicationTab.cpp" line="3"/>
@@ -149,9 +162,79 @@
 <context>
     <name>ZkLookAndFeelTab</name>
     <message>
-        <location filename="../Src/ZkLookAndFeelTab.cpp" line="3"/>
+        <location filename="../Src/ZkLookAndFeelTab.cpp" line="49"/>
         <source>Look &amp; Feel</source>
         <translation>Darstellung</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkLookAndFeelTab.cpp" line="119"/>
+        <source>Interface Theme</source>
+        <translation>Oberflächendesign</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkLookAndFeelTab.cpp" line="128"/>
+        <source>Display UCS icon in</source>
+        <translation>BKS-Symbol anzeigen in</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkLookAndFeelTab.cpp" line="128"/>
+        <source>2D Model space</source>
+        <translation>2D-Modellbereich</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkLookAndFeelTab.cpp" line="129"/>
+        <source>3D Model space</source>
+        <translation>3D-Modellbereich</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkLookAndFeelTab.cpp" line="134"/>
+        <source>Display NavOrb in</source>
+        <translation>NavOrb anzeigen in</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkLookAndFeelTab.cpp" line="134"/>
+        <source>2D Model Space</source>
+        <translation>2D-Modellbereich</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkLookAndFeelTab.cpp" line="136"/>
+        <source>3D Model Space</source>
+        <translation>3D-Modellbereich</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkLookAndFeelTab.cpp" line="137"/>
+        <source>NavOrb Settings...</source>
+        <translation>NavOrb-Einstellungen...</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkLookAndFeelTab.cpp" line="141"/>
+        <source>Navigation Controls</source>
+        <translation>Navigationselemente</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkLookAndFeelTab.cpp" line="152"/>
+        <source>Tooltip appearance</source>
+        <translation>Darstellung der QuickInfos</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkLookAndFeelTab.cpp" line="162"/>
+        <source>XRefs</source>
+        <translation>XRefs</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkLookAndFeelTab.cpp" line="164"/>
+        <source>Annotative objects</source>
+        <translation>Beschriftungen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkLookAndFeelTab.cpp" line="165"/>
+        <source>Fade Controls</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkLookAndFeelTab.cpp" line="187"/>
+        <source>%</source>
+        <translation>%</translation>
     </message>
 </context>
 <context>
@@ -256,6 +339,19 @@
         <location filename="../Src/ZkSettingsTab.cpp" line="133"/>
         <source>, if you wish to make these changes defaults for a particular template open the template file, change the above settings and save the template.</source>
         <translation>. Um sie zur Vorgabe einer Vorlage zu machen, öffnen Sie die Vorlagendatei, ändern Sie die obigen Einstellungen und speichern Sie die Vorlage.</translation>
+    </message>
+</context>
+<context>
+    <name>ZkTooltipPreview</name>
+    <message>
+        <location filename="../Src/ZkValueEditorTooltip.cpp" line="115"/>
+        <source>Modelspace</source>
+        <translation>Modellbereich</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorTooltip.cpp" line="115"/>
+        <source>Paperspace</source>
+        <translation>Papierbereich</translation>
     </message>
 </context>
 <context>
@@ -461,12 +557,12 @@
     <message>
         <location filename="../Src/ZkValueEditorColor.cpp" line="36"/>
         <source>Select Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe wählen...</translation>
     </message>
     <message>
         <location filename="../Src/ZkValueEditorColor.cpp" line="72"/>
         <source> %1,%2,%3</source>
-        <translation type="unfinished"></translation>
+        <translation> %1,%2,%3</translation>
     </message>
 </context>
 <context>
@@ -552,6 +648,191 @@
         <location filename="../Src/ZkValueEditorSlider.cpp" line="223"/>
         <source>%1%2</source>
         <translation>%1%2</translation>
+    </message>
+</context>
+<context>
+    <name>ZkValueEditorThemes</name>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="39"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="54"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="63"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="68"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="74"/>
+        <source> Black</source>
+        <translation> Schwarz</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="40"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="67"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="75"/>
+        <source> Charcoal</source>
+        <translation> Anthrazit</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="41"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="49"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="57"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="76"/>
+        <source> Vellum</source>
+        <translation> Velin</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="42"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="56"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="65"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="77"/>
+        <source> White</source>
+        <translation> Weiß</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="43"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="50"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="58"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="70"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="78"/>
+        <source> Cream</source>
+        <translation> Creme</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="44"/>
+        <source> Slate (default)</source>
+        <translation> Schiefer (Vorgabe)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="45"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="80"/>
+        <source> Dark Slate</source>
+        <translation> Dunkler Schiefer</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="46"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="81"/>
+        <source> Light Slate</source>
+        <translation> Heller Schiefer</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="48"/>
+        <source> White (default)</source>
+        <translation> Weiß (Vorgabe)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="51"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="59"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="71"/>
+        <source> Parchment</source>
+        <translation> Pergament</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="52"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="60"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="72"/>
+        <source> Blueline</source>
+        <translation> Blaulinie</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="53"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="61"/>
+        <source> Blueprint</source>
+        <translation> Blaupause</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="62"/>
+        <source> Gray (default)</source>
+        <translation> Grau (Vorgabe)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="66"/>
+        <source> Vellum (default)</source>
+        <translation> Velin (Vorgabe)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="69"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="79"/>
+        <source> Slate</source>
+        <translation> Schiefer</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="95"/>
+        <source>Modelspace:</source>
+        <translation>Modellbereich:</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="97"/>
+        <source>Paperspace:</source>
+        <translation>Papierbereich:</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="99"/>
+        <source>Paperspace Background:</source>
+        <translation>Hintergrund Papierbereich:</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="101"/>
+        <source>Block Editor:</source>
+        <translation>Blockeditor:</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="103"/>
+        <source>3D Parallel Background:</source>
+        <translation>3D-Parallelhintergrund:</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="105"/>
+        <source>3D Top Sky:</source>
+        <translation>3D-Himmel oben:</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="107"/>
+        <source>3D Sky Horizon:</source>
+        <translation>3D-Himmel Horizont:</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="109"/>
+        <source>3D Ground Origin:</source>
+        <translation>3D-Boden Ursprung:</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="111"/>
+        <source>3D Ground Horizon:</source>
+        <translation>3D-Boden Horizont:</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="165"/>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="166"/>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="169"/>
+        <source>Themes:</source>
+        <translation>Design:</translation>
+    </message>
+</context>
+<context>
+    <name>ZkValueEditorTooltip</name>
+    <message>
+        <location filename="../Src/ZkValueEditorTooltip.cpp" line="158"/>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorTooltip.cpp" line="158"/>
+        <source>pt</source>
+        <translation>pt</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorTooltip.cpp" line="160"/>
+        <source>Transparency</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorTooltip.cpp" line="160"/>
+        <source>%</source>
+        <translation>%</translation>
     </message>
 </context>
 </TS>
