@@ -93,6 +93,7 @@ private slots:
     void typedTextListsItsHitsAndShowsThePage();
     void popupIsAtMostTenRowsHigh_data();
     void popupIsAtMostTenRowsHigh();
+    void popupOpensAboveTheFieldAtTheScreenBottom();
     void emptiedFieldListsEverySearchableText();
     void typingInThePopupSearchesAgain();
     void movingThroughTheListShowsEachPage();
@@ -189,6 +190,25 @@ void TestSearch::popupIsAtMostTenRowsHigh()
     QVERIFY(rowHeight > 0);
     QCOMPARE(list->height(), rows * rowHeight + 3);
     QCOMPARE(list->verticalScrollBar()->maximum() > 0, labels + 4 > 10);
+    keyIntoPopup(Qt::Key_Escape);
+}
+
+void TestSearch::popupOpensAboveTheFieldAtTheScreenBottom()
+{
+    DialogDriver driver(kGeneralRow);
+    ZkSearchWidgetBox* box = field(driver);
+    const QRect area = box->screen()->availableGeometry();
+    const int fieldBottom = box->mapToGlobal(QPoint(0, box->height())).y();
+    driver.dialog().move(driver.dialog().x(), driver.dialog().y() + area.bottom() - fieldBottom - 5);
+    QTRY_VERIFY(box->mapToGlobal(QPoint(0, box->height())).y() > area.bottom() - 10);
+    typeIntoField(driver, "tracking vector");
+    QTRY_VERIFY_WITH_TIMEOUT(popupShown(), kSearchTimeoutMs);
+    const QPoint fieldTop = box->mapToGlobal(QPoint(0, 0));
+    QVERIFY2(qAbs(popup()->frameGeometry().bottom() + 1 - fieldTop.y()) <= 2 * kOffscreenFrame,
+             qPrintable(QStringLiteral("popup bottom %1, field top %2")
+                            .arg(popup()->frameGeometry().bottom() + 1)
+                            .arg(fieldTop.y())));
+    QVERIFY(qAbs(popup()->x() - fieldTop.x()) <= 2 * kOffscreenFrame);
     keyIntoPopup(Qt::Key_Escape);
 }
 
