@@ -33,9 +33,109 @@
 <context>
     <name>ZkCursorAndSelectionTab</name>
     <message>
-        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="3"/>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="43"/>
         <source>Cursor &amp; Selection</source>
         <translation>Cursor &amp; Auswahl</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="95"/>
+        <source>Selection Modes</source>
+        <translation>Auswahlmodi</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="98"/>
+        <source>Use Shift key to add to selection</source>
+        <translation>Mit Umschalttaste zur Auswahl hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="101"/>
+        <source>Allow press and drag for Lasso</source>
+        <translation>Drücken und Ziehen für Lasso zulassen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="108"/>
+        <source>Selection Tool</source>
+        <translation>Auswahlwerkzeug</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="116"/>
+        <source>3D Modeling Dynamic Input</source>
+        <translation>Dynamische Eingabe bei 3D-Modellierung</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="118"/>
+        <source>Show Z field for pointer input</source>
+        <translation>Z-Feld für Zeigereingabe anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="125"/>
+        <source>Preview</source>
+        <translation>Voransicht</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="127"/>
+        <source>Command preview</source>
+        <translation>Befehlsvoransicht</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="135"/>
+        <source>Grips</source>
+        <translation>Griffe</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="137"/>
+        <source>Enable grips</source>
+        <translation>Griffe aktivieren</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="138"/>
+        <source>Enable grips with Blocks</source>
+        <translation>Griffe in Blöcken aktivieren</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="139"/>
+        <source>Enable grips tips</source>
+        <translation>Griff-QuickInfos aktivieren</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="143"/>
+        <source>Limit grip display to</source>
+        <translation>Griffanzeige begrenzen auf</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="144"/>
+        <source>selected objects</source>
+        <translation>gewählte Objekte</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="151"/>
+        <source>Grip size</source>
+        <translation>Griffgröße</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="151"/>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="160"/>
+        <source>Autosnap Marker</source>
+        <translation>AutoSnap-Marke</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="165"/>
+        <source>Marker size</source>
+        <translation>Markengröße</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="165"/>
+        <source>smaller</source>
+        <translation>kleiner</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="165"/>
+        <source>larger</source>
+        <translation>größer</translation>
     </message>
 </context>
 <context>
@@ -80,6 +180,16 @@
         <location filename="../Src/ZkPreferencesDlg.cpp" line="182"/>
         <source>Zentrik</source>
         <translation>Zentrik</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkPreferencesDlg.cpp" line="141"/>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkPreferencesDlg.cpp" line="142"/>
+        <source>Search</source>
+        <translation>Suchen</translation>
     </message>
 </context>
 <context>
@@ -261,95 +371,172 @@
         <translation>Einheiten &amp; Hilfslinien</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="138"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="139"/>
         <source>Insertion Scale</source>
         <translation>Einfügemaßstab</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="138"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="139"/>
         <source>Default settings when units are set to unitless</source>
         <translation>Vorgaben, wenn keine Einheit festgelegt ist</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="136"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="137"/>
         <source>Source content units:</source>
         <translation>Einheiten des Quellinhalts:</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="137"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="138"/>
         <source>Target drawing units:</source>
         <translation>Einheiten der Zielzeichnung:</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="147"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="148"/>
         <source>3D Objects</source>
         <translation>3D-Objekte</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="147"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="148"/>
         <source>Isolines on surfaces and meshes</source>
         <translation>Isolinien auf Flächen und Netzen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="144"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="145"/>
         <source>in U</source>
         <translation>in U</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="145"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="146"/>
         <source>in V</source>
         <translation>in V</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="154"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="155"/>
         <source>Fields</source>
         <translation>Felder</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="158"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="159"/>
         <source>Display background of fields</source>
         <translation>Hintergrund von Feldern anzeigen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="165"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="166"/>
         <source>Drawing Scale</source>
         <translation>Zeichnungsmaßstab</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="166"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="167"/>
         <source>Default Scales List...</source>
         <translation>Standard-Maßstabsliste...</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="170"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="171"/>
         <source>Scales for non-template files</source>
         <translation>Maßstäbe für Dateien ohne Vorlage</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="182"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="183"/>
         <source>Autotrack Settings</source>
         <translation>AutoTrack-Einstellungen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="185"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="186"/>
         <source>Display polar tracking vector</source>
         <translation>Polaren Spurvektor anzeigen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="187"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="188"/>
         <source>Display full-screen tracking vector</source>
         <translation>Spurvektor über den ganzen Bildschirm anzeigen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="189"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="190"/>
         <source>Display AutoTrack tooltip</source>
         <translation>AutoTrack-QuickInfo anzeigen</translation>
     </message>
 </context>
 <context>
+    <name>ZkValueEditorColor</name>
+    <message>
+        <location filename="../Src/ZkValueEditorColor.cpp" line="36"/>
+        <source>Select Color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorColor.cpp" line="72"/>
+        <source> %1,%2,%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZkValueEditorCrosshair</name>
+    <message>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="35"/>
+        <source>Crosshair lines length</source>
+        <translation>Länge der Fadenkreuzlinien</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="36"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="37"/>
+        <source>full screen</source>
+        <translation>ganzer Bildschirm</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="38"/>
+        <source>ObjectSnap aperture size</source>
+        <translation>Objektfang-Öffnung</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="39"/>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="41"/>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="40"/>
+        <source>Pickbox size</source>
+        <translation>Größe der Pickbox</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="49"/>
+        <source> Automatic (default)</source>
+        <translation> Automatisch (Standard)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="50"/>
+        <source> Cyan</source>
+        <translation> Cyan</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="51"/>
+        <source> Orange</source>
+        <translation> Orange</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="52"/>
+        <source> Red</source>
+        <translation> Rot</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="53"/>
+        <source> Lime</source>
+        <translation> Hellgrün</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="129"/>
+        <source>Crosshair color:</source>
+        <translation>Fadenkreuzfarbe:</translation>
+    </message>
+</context>
+<context>
     <name>ZkValueEditorFloat</name>
     <message>
-        <location filename="../Src/ZkValueEditorFloat.cpp" line="69"/>
+        <location filename="../Src/ZkValueEditorFloat.cpp" line="71"/>
         <source>Please enter a number from %1 to %2.</source>
         <translation>Bitte geben Sie eine Zahl von %1 bis %2 ein.</translation>
     </message>
@@ -357,12 +544,12 @@
 <context>
     <name>ZkValueEditorSlider</name>
     <message>
-        <location filename="../Src/ZkValueEditorSlider.cpp" line="199"/>
+        <location filename="../Src/ZkValueEditorSlider.cpp" line="202"/>
         <source>  %1</source>
         <translation>  %1</translation>
     </message>
     <message>
-        <location filename="../Src/ZkValueEditorSlider.cpp" line="220"/>
+        <location filename="../Src/ZkValueEditorSlider.cpp" line="223"/>
         <source>%1%2</source>
         <translation>%1%2</translation>
     </message>
