@@ -15,6 +15,7 @@ using namespace zktest;
 namespace {
 
 constexpr int kGeneralRow = 0;
+constexpr int kCursorRow = 1;
 constexpr int kUnitsRow = 2;
 constexpr int kSettingsRow = 5;
 constexpr int kFixtureRow = 6;  // a page the tests add after the dialog's six
@@ -91,6 +92,7 @@ private slots:
 
     void typedTextListsItsHitsAndShowsThePage_data();
     void typedTextListsItsHitsAndShowsThePage();
+    void caseDoesNotMatter();
     void popupIsAtMostTenRowsHigh_data();
     void popupIsAtMostTenRowsHigh();
     void popupOpensAboveTheFieldAtTheScreenBottom();
@@ -126,6 +128,7 @@ void TestSearch::typedTextListsItsHitsAndShowsThePage_data()
     QTest::addColumn<int>("pageRow");
 
     const QStringList fieldsHit = {"Display background of fields"};
+    QTest::newRow("lasso") << "lasso" << QStringList{"Allow press and drag for Lasso"} << kCursorRow;
     QTest::newRow("check box") << "polar" << QStringList{"Display polar tracking vector"} << kUnitsRow;
     QTest::newRow("push button") << "scales list" << QStringList{"Default Scales List..."} << kUnitsRow;
     QTest::newRow("lower case") << "background of" << fieldsHit << kUnitsRow;
@@ -164,6 +167,21 @@ void TestSearch::typedTextListsItsHitsAndShowsThePage()
         keyIntoPopup(Qt::Key_Escape);
     }
     QCOMPARE(currentRow(driver.dialog()), pageRow);
+}
+
+void TestSearch::caseDoesNotMatter()
+{
+    QStringList lists[2];
+    const char* const typings[2] = {"GRIPS", "grips"};
+    for (int i = 0; i < 2; ++i) {
+        DialogDriver driver(kGeneralRow);
+        typeIntoField(driver, typings[i]);
+        QTRY_VERIFY_WITH_TIMEOUT(popupShown(), kSearchTimeoutMs);
+        lists[i] = popupTexts();
+        keyIntoPopup(Qt::Key_Escape);
+    }
+    QVERIFY(lists[0].contains("Enable grips with Blocks"));
+    QCOMPARE(lists[0], lists[1]);
 }
 
 void TestSearch::popupIsAtMostTenRowsHigh_data()
