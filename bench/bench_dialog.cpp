@@ -1,18 +1,24 @@
-// Times building, first showing and destroying the preferences dialog.
+// Times building, first showing and destroying the preferences dialog, and one settings
+// search over the whole dialog (visiting every widget and filling the list).
 //   QT_QPA_PLATFORM=offscreen build/bench/bin/bench_dialog [runs]
 #include <ZkPreferencesDlg.h>
+#include <ZkSearchWidgetBox.h>
 #include <zkhosttesting.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTreeWidget>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
+// The text with a single hit; the one-letter text is the letter with the most hits.
+const char kOneHitText[] = "polar tracking";
+
 struct Run {
-    double construct, show, destroy;  // milliseconds
+    double construct, show, searchLetter, searchOneHit, destroy;  // milliseconds
 };
 
 double elapsedMs(QElapsedTimer& timer)
@@ -22,15 +28,62 @@ double elapsedMs(QElapsedTimer& timer)
     return ms;
 }
 
-Run measureOnce()
+QTreeWidget* searchPopup()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->windowType() == Qt::Popup)
+            if (auto* list = qobject_cast<QTreeWidget*>(window))
+                return list;
+    return nullptr;
+}
+
+// One search as the field's timer runs it; answers the number of hits.
+int search(ZkPreferencesDlg& dialog, const QString& text)
+{
+    dialog.findChild<ZkSearchWidgetBox*>()->setText(text);
+    dialog.findChild<ZkWidgetCompletion*>()->autoSuggest();
+    QTreeWidget* list = searchPopup();
+    if (!list || !list->isVisible())
+        return 0;
+    list->hide();
+    return list->topLevelItemCount();
+}
+
+QString letterWithMostHits()
+{
+    ZkPreferencesDlg dialog(nullptr);
+    dialog.show();
+    QString best = QStringLiteral("e");
+    int most = 0;
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        const int hits = search(dialog, QString(QLatin1Char(letter)));
+        if (hits > most) {
+            most = hits;
+            best = QString(QLatin1Char(letter));
+        }
+    }
+    return best;
+}
+
+double timedSearch(ZkPreferencesDlg& dialog, const QString& text, QElapsedTimer& timer, int& hits)
+{
+    timer.restart();
+    hits = search(dialog, text);
+    return elapsedMs(timer);
+}
+
+Run measureOnce(const QString& letter, int& letterHits, int& oneHitHits)
 {
     QElapsedTimer timer;
     timer.start();
     auto* dialog = new ZkPreferencesDlg(nullptr);
-    Run run{elapsedMs(timer), 0, 0};
+    Run run{elapsedMs(timer), 0, 0, 0, 0};
     dialog->show();
     QApplication::processEvents();
     run.show = elapsedMs(timer);
+    run.searchLetter = timedSearch(*dialog, letter, timer, letterHits);
+    run.searchOneHit = timedSearch(*dialog, QString::fromLatin1(kOneHitText), timer, oneHitHits);
+    timer.restart();
     delete dialog;
     run.destroy = elapsedMs(timer);
     return run;
@@ -42,6 +95,11 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+void print(const char* name, const std::vector<double>& values)
+{
+    std::printf("  %-36s %8.2f (%8.2f)\n", name, median(values), values.front());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -49,16 +107,26 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     zkhost::testing::reset();
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-    std::vector<double> construct, show, destroy;
+    const QString letter = letterWithMostHits();
+    int letterHits = 0;
+    int oneHitHits = 0;
+    std::vector<double> construct, show, searchLetter, searchOneHit, destroy;
     for (int i = 0; i < runs; ++i) {
-        const Run run = measureOnce();
+        const Run run = measureOnce(letter, letterHits, oneHitHits);
         construct.push_back(run.construct);
         show.push_back(run.show);
+        searchLetter.push_back(run.searchLetter);
+        searchOneHit.push_back(run.searchOneHit);
         destroy.push_back(run.destroy);
     }
+    const QByteArray letterLabel = QStringLiteral("search \"%1\" (%2 hits)").arg(letter).arg(letterHits).toUtf8();
+    const QByteArray oneHitLabel =
+        QStringLiteral("search \"%1\" (%2 hits)").arg(QLatin1String(kOneHitText)).arg(oneHitHits).toUtf8();
     std::printf("preferences dialog, %d runs, median (first run) in ms\n", runs);
-    std::printf("  construct  %8.2f (%8.2f)\n", median(construct), construct.front());
-    std::printf("  first show %8.2f (%8.2f)\n", median(show), show.front());
-    std::printf("  destroy    %8.2f (%8.2f)\n", median(destroy), destroy.front());
+    print("construct", construct);
+    print("first show", show);
+    print(letterLabel.constData(), searchLetter);
+    print(oneHitLabel.constData(), searchOneHit);
+    print("destroy", destroy);
     return 0;
 }

@@ -164,7 +164,7 @@ ZkxUiGroupBox* ZkUnitsAndGuidesTab::createFieldsGroup()
 ZkxUiGroupBox* ZkUnitsAndGuidesTab::createDrawingScaleGroup()
 {
     auto* group = new ZkxUiGroupBox(tr("Drawing Scale"), this);
-    auto* button = new QPushButton(tr("Default Scales List..."), this);
+    auto* button = new ZkxUiPushButton(tr("Default Scales List..."), this);
     connect(button, SIGNAL(clicked()), this, SLOT(onDefaultScalesList()));
     auto* box = new ZkxUiHBoxLayout(group);
     box->setContentsMargins(10, 5, 10, 5);

@@ -1,0 +1,385 @@
+// The settings search under the page list, driven as a user types into it.
+#include "zkdialogdriver.h"
+#include "zktestutil.h"
+
+#include <ZkPreferencePage.h>
+#include <ZkPreferencesUi.h>
+#include <ZkSearchWidgetBox.h>
+#include <zkhosttesting.h>
+
+#include <QScrollBar>
+#include <QtTest>
+
+using namespace zktest;
+
+namespace {
+
+constexpr int kGeneralRow = 0;
+constexpr int kCursorRow = 1;
+constexpr int kUnitsRow = 2;
+constexpr int kSettingsRow = 5;
+constexpr int kFixtureRow = 6;  // a page the tests add after the dialog's six
+// Well past the field's 300 ms wait, also under the sanitizers.
+constexpr int kSearchTimeoutMs = 3000;
+constexpr int kPastWaitMs = 600;
+// The offscreen platform places windows inside a frame it only pretends to draw.
+constexpr int kOffscreenFrame = 2;
+
+QTreeWidget* popup()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->windowType() == Qt::Popup)
+            if (auto* list = qobject_cast<QTreeWidget*>(window))
+                return list;
+    return nullptr;
+}
+
+bool popupShown()
+{
+    const QTreeWidget* list = popup();
+    return list && list->isVisible();
+}
+
+QStringList popupTexts()
+{
+    QStringList texts;
+    const QTreeWidget* list = popup();
+    for (int i = 0; list && i < list->topLevelItemCount(); ++i)
+        texts << list->topLevelItem(i)->text(0);
+    return texts;
+}
+
+// A page with as many labels as asked and a small tree, for hit counts and tree entries
+// that the dialog's own pages do not give.
+struct FixturePage {
+    ZkPreferencePage* page;
+    QTreeWidget* tree;
+    QTreeWidgetItem* deepEntry;
+    QTreeWidgetItem* otherEntry;
+};
+
+FixturePage addFixturePage(ZkPreferencesDlg& dialog, int labels)
+{
+    auto* page = new ZkPreferencePage(QStringLiteral("Fixture"), nullptr);
+    auto* layout = new QVBoxLayout(page);
+    for (int i = 1; i <= labels; ++i)
+        layout->addWidget(new ZkxUiLabel(QStringLiteral("Fixture label %1").arg(i), page));
+    auto* tree = new ZkxUiTreeWidget(page);
+    layout->addWidget(tree);
+    auto* top = new QTreeWidgetItem(tree, {QStringLiteral("Fixture folders")});
+    auto* middle = new QTreeWidgetItem(top, {QStringLiteral("Fixture fonts")});
+    auto* deep = new QTreeWidgetItem(middle, {QStringLiteral("Fixture deep entry")});
+    auto* other = new QTreeWidgetItem(tree, {QStringLiteral("Fixture other entry")});
+    other->setSelected(true);
+    dialog.addPage(page);
+    return {page, tree, deep, other};
+}
+
+int currentRow(ZkPreferencesDlg& dialog) { return dialog.findChild<QListWidget*>()->currentRow(); }
+
+} // namespace
+
+class TestSearch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        zkhost::testing::reset();
+        g_currentPage = 0;
+    }
+    void cleanup() { QTRY_VERIFY(!QApplication::activePopupWidget()); }
+
+    void typedTextListsItsHitsAndShowsThePage_data();
+    void typedTextListsItsHitsAndShowsThePage();
+    void caseDoesNotMatter();
+    void popupIsAtMostTenRowsHigh_data();
+    void popupIsAtMostTenRowsHigh();
+    void popupOpensAboveTheFieldAtTheScreenBottom();
+    void emptiedFieldListsEverySearchableText();
+    void typingInThePopupSearchesAgain();
+    void movingThroughTheListShowsEachPage();
+    void choosingAControlFocusesIt_data();
+    void choosingAControlFocusesIt();
+    void choosingATreeEntrySelectsOnlyIt();
+    void escapeClosesOnlyThePopup();
+    void returnInTheFieldCancelsAndKeepsTheDialog();
+    void textSetByCodeDoesNotSearch();
+
+private:
+    ZkSearchWidgetBox* field(DialogDriver& driver) { return driver.dialog().findChild<ZkSearchWidgetBox*>(); }
+
+    // Clicks into the field and types, as the user does.
+    void typeIntoField(DialogDriver& driver, const QString& text)
+    {
+        ZkSearchWidgetBox* box = field(driver);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClicks(box, text);
+    }
+
+    // While the popup is open the keyboard goes to it.
+    void keyIntoPopup(Qt::Key key) { QTest::keyClick(popup(), key); }
+};
+
+void TestSearch::typedTextListsItsHitsAndShowsThePage_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("hits");
+    QTest::addColumn<int>("pageRow");
+
+    const QStringList fieldsHit = {"Display background of fields"};
+    QTest::newRow("lasso") << "lasso" << QStringList{"Allow press and drag for Lasso"} << kCursorRow;
+    QTest::newRow("check box") << "polar" << QStringList{"Display polar tracking vector"} << kUnitsRow;
+    QTest::newRow("push button") << "scales list" << QStringList{"Default Scales List..."} << kUnitsRow;
+    QTest::newRow("lower case") << "background of" << fieldsHit << kUnitsRow;
+    QTest::newRow("upper case") << "BACKGROUND OF" << fieldsHit << kUnitsRow;
+    QTest::newRow("mixed case") << "bAcKgRoUnD oF" << fieldsHit << kUnitsRow;
+    QTest::newRow("label") << "circle smoothness" << QStringList{"Arc & circle smoothness:"} << kSettingsRow;
+    QTest::newRow("two hits, in widget order")
+        << "tracking vector" << QStringList{"Display polar tracking vector", "Display full-screen tracking vector"}
+        << kUnitsRow;
+    QTest::newRow("group box title") << "Insertion Scale" << QStringList{} << kGeneralRow;
+    QTest::newRow("combo box entry") << "Millimeters" << QStringList{} << kGeneralRow;
+    QTest::newRow("plain label") << "when units are set" << QStringList{} << kGeneralRow;
+    QTest::newRow("page list") << "Document Settings" << QStringList{} << kGeneralRow;
+    QTest::newRow("dialog button") << "Cancel" << QStringList{} << kGeneralRow;
+    QTest::newRow("no such text") << "qqqq" << QStringList{} << kGeneralRow;
+}
+
+void TestSearch::typedTextListsItsHitsAndShowsThePage()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, hits);
+    QFETCH(int, pageRow);
+    DialogDriver driver(kGeneralRow);
+    typeIntoField(driver, typed);
+    QVERIFY(!popupShown());  // nothing before the wait is over
+    if (hits.isEmpty()) {
+        QTest::qWait(kPastWaitMs);
+        QVERIFY(!popupShown());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(popupShown(), kSearchTimeoutMs);
+        QCOMPARE(popupTexts(), hits);
+        QCOMPARE(popup()->currentItem(), popup()->topLevelItem(0));
+        const QPoint underField = field(driver)->mapToGlobal(QPoint(0, field(driver)->height()));
+        QVERIFY2((popup()->pos() - underField).manhattanLength() <= 2 * kOffscreenFrame,
+                 qPrintable(QStringLiteral("popup at %1,%2").arg(popup()->x()).arg(popup()->y())));
+        keyIntoPopup(Qt::Key_Escape);
+    }
+    QCOMPARE(currentRow(driver.dialog()), pageRow);
+}
+
+void TestSearch::caseDoesNotMatter()
+{
+    QStringList lists[2];
+    const char* const typings[2] = {"GRIPS", "grips"};
+    for (int i = 0; i < 2; ++i) {
+        DialogDriver driver(kGeneralRow);
+        typeIntoField(driver, typings[i]);
+        QTRY_VERIFY_WITH_TIMEOUT(popupShown(), kSearchTimeoutMs);
+        lists[i] = popupTexts();
+        keyIntoPopup(Qt::Key_Escape);
+    }
+    QVERIFY(lists[0].contains("Enable grips with Blocks"));
+    QCOMPARE(lists[0], lists[1]);
+}
+
+void TestSearch::popupIsAtMostTenRowsHigh_data()
+{
+    QTest::addColumn<int>("labels");
+    QTest::addColumn<int>("rows");
+    // Every label and the four tree entries are hits.
+    QTest::newRow("fewer than ten hits") << 1 << 5;
+    QTest::newRow("exactly ten hits") << 6 << 10;
+    QTest::newRow("more than ten hits") << 16 << 10;
+}
+
+void TestSearch::popupIsAtMostTenRowsHigh()
+{
+    QFETCH(int, labels);
+    QFETCH(int, rows);
+    DialogDriver driver(kGeneralRow);
+    addFixturePage(driver.dialog(), labels);
+    typeIntoField(driver, "fixture");
+    QTRY_VERIFY_WITH_TIMEOUT(popupShown(), kSearchTimeoutMs);
+    QTreeWidget* list = popup();
+    QCOMPARE(list->topLevelItemCount(), labels + 4);
+    const int rowHeight = list->visualItemRect(list->topLevelItem(0)).height();
+    QVERIFY(rowHeight > 0);
+    QCOMPARE(list->height(), rows * rowHeight + 3);
+    QCOMPARE(list->verticalScrollBar()->maximum() > 0, labels + 4 > 10);
+    keyIntoPopup(Qt::Key_Escape);
+}
+
+void TestSearch::popupOpensAboveTheFieldAtTheScreenBottom()
+{
+    DialogDriver driver(kGeneralRow);
+    ZkSearchWidgetBox* box = field(driver);
+    const QRect area = box->screen()->availableGeometry();
+    const int fieldBottom = box->mapToGlobal(QPoint(0, box->height())).y();
+    driver.dialog().move(driver.dialog().x(), driver.dialog().y() + area.bottom() - fieldBottom - 5);
+    QTRY_VERIFY(box->mapToGlobal(QPoint(0, box->height())).y() > area.bottom() - 10);
+    typeIntoField(driver, "tracking vector");
+    QTRY_VERIFY_WITH_TIMEOUT(popupShown(), kSearchTimeoutMs);
+    const QPoint fieldTop = box->mapToGlobal(QPoint(0, 0));
+    QVERIFY2(qAbs(popup()->frameGeometry().bottom() + 1 - fieldTop.y()) <= 2 * kOffscreenFrame,
+             qPrintable(QStringLiteral("popup bottom %1, field top %2")
+                            .arg(popup()->frameGeometry().bottom() + 1)
+                            .arg(fieldTop.y())));
+    QVERIFY(qAbs(popup()->x() - fieldTop.x()) <= 2 * kOffscreenFrame);
+    keyIntoPopup(Qt::Key_Escape);
+}
+
+void TestSearch::emptiedFieldListsEverySearchableText()
+{
+    DialogDriver driver(kGeneralRow);
+    FixturePage fixture = addFixturePage(driver.dialog(), 1);
+    QStringList every;
+    auto* stack = driver.dialog().findChild<QStackedWidget*>();
+    for (int i = 0; i < stack->count(); ++i)
+        for (QWidget* widget : stack->widget(i)->findChildren<QWidget*>()) {
+            QString text;
+            if (auto* label = qobject_cast<ZkxUiLabel*>(widget))
+                text = label->text();
+            else if (auto* box = qobject_cast<ZkxUiCheckBox*>(widget))
+                text = box->text();
+            else if (auto* button = qobject_cast<ZkxUiPushButton*>(widget))
+                text = button->text();
+            else if (widget == fixture.tree)
+                every << "Fixture folders" << "Fixture fonts" << "Fixture deep entry" << "Fixture other entry";
+            if (!text.isEmpty())
+                every << text;
+        }
+    QVERIFY(every.contains("Display polar tracking vector"));
+    QVERIFY(every.contains("Arc & circle smoothness:"));
+
+    typeIntoField(driver, "polar");
+    QTRY_VERIFY_WITH_TIMEOUT(popupShown(), kSearchTimeoutMs);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(popupShown() ? static_cast<QWidget*>(popup()) : field(driver), Qt::Key_Backspace);
+    QCOMPARE(field(driver)->text(), QString());
+    QVERIFY(!popupShown());
+    QTRY_VERIFY_WITH_TIMEOUT(popupShown(), kSearchTimeoutMs);
+    QCOMPARE(popupTexts(), every);
+    keyIntoPopup(Qt::Key_Escape);
+}
+
+void TestSearch::typingInThePopupSearchesAgain()
+{
+    DialogDriver driver(kGeneralRow);
+    typeIntoField(driver, "display");
+    QTRY_VERIFY_WITH_TIMEOUT(popupShown(), kSearchTimeoutMs);
+    QVERIFY(popupTexts().size() > 1);
+
+    QTest::keyClick(popup(), Qt::Key_Space);
+    QCOMPARE(field(driver)->text(), QStringLiteral("display "));
+    QVERIFY(!popupShown());
+    QTest::keyClicks(field(driver), "polar");
+    QVERIFY(!popupShown());
+    QTRY_VERIFY_WITH_TIMEOUT(popupShown(), kSearchTimeoutMs);
+    QCOMPARE(popupTexts(), QStringList{"Display polar tracking vector"});
+    keyIntoPopup(Qt::Key_Escape);
+}
+
+void TestSearch::movingThroughTheListShowsEachPage()
+{
+    DialogDriver driver(kGeneralRow);
+    addFixturePage(driver.dialog(), 1);
+    typeIntoField(driver, "en");  // hits on several pages, the fixture's last
+    QTRY_VERIFY_WITH_TIMEOUT(popupShown(), kSearchTimeoutMs);
+    const int firstHitRow = currentRow(driver.dialog());
+    QVERIFY(firstHitRow != kFixtureRow);
+    keyIntoPopup(Qt::Key_End);
+    QCOMPARE(popupTexts().last(), QStringLiteral("Fixture other entry"));
+    QCOMPARE(currentRow(driver.dialog()), kFixtureRow);
+    keyIntoPopup(Qt::Key_Home);
+    QCOMPARE(currentRow(driver.dialog()), firstHitRow);
+    QVERIFY(popupShown());
+    keyIntoPopup(Qt::Key_Escape);
+}
+
+void TestSearch::choosingAControlFocusesIt_data()
+{
+    QTest::addColumn<bool>("click");
+    QTest::newRow("Return") << false;
+    QTest::newRow("click") << true;
+}
+
+void TestSearch::choosingAControlFocusesIt()
+{
+    QFETCH(bool, click);
+    DialogDriver driver(kGeneralRow);
+    QVERIFY(QTest::qWaitForWindowActive(&driver.dialog()));
+    typeIntoField(driver, "tracking vector");
+    QTRY_VERIFY_WITH_TIMEOUT(popupShown(), kSearchTimeoutMs);
+    QCOMPARE(popupTexts().size(), 2);
+    keyIntoPopup(Qt::Key_Down);
+    QTreeWidget* list = popup();
+    if (click)
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(1)).center());
+    else
+        keyIntoPopup(Qt::Key_Return);
+    QVERIFY(!popupShown());
+    QCOMPARE(currentRow(driver.dialog()), kUnitsRow);
+    QTRY_COMPARE(QApplication::focusWidget(), driver.checkBox("Display full-screen tracking vector"));
+}
+
+void TestSearch::choosingATreeEntrySelectsOnlyIt()
+{
+    DialogDriver driver(kGeneralRow);
+    FixturePage fixture = addFixturePage(driver.dialog(), 1);
+    QVERIFY(!fixture.deepEntry->parent()->isExpanded());
+    typeIntoField(driver, "deep entry");
+    QTRY_VERIFY_WITH_TIMEOUT(popupShown(), kSearchTimeoutMs);
+    QCOMPARE(popupTexts(), QStringList{"Fixture deep entry"});
+    QCOMPARE(currentRow(driver.dialog()), kFixtureRow);
+    keyIntoPopup(Qt::Key_Return);
+    QVERIFY(!popupShown());
+    QCOMPARE(fixture.tree->selectedItems(), QList<QTreeWidgetItem*>{fixture.deepEntry});
+    QVERIFY(fixture.deepEntry->parent()->isExpanded());
+    QVERIFY(fixture.deepEntry->parent()->parent()->isExpanded());
+}
+
+void TestSearch::escapeClosesOnlyThePopup()
+{
+    DialogDriver driver(kGeneralRow);
+    typeIntoField(driver, "polar");
+    QTRY_VERIFY_WITH_TIMEOUT(popupShown(), kSearchTimeoutMs);
+    keyIntoPopup(Qt::Key_Escape);
+    QVERIFY(!popupShown());
+    QTest::qWait(kPastWaitMs);
+    QVERIFY(!popupShown());
+    QVERIFY(driver.dialog().isVisible());
+    QCOMPARE(field(driver)->text(), QStringLiteral("polar"));
+    QCOMPARE(zkhost::testing::calls(), QStringList());
+}
+
+// Return while the search is pending must neither search nor press the dialog's OK.
+void TestSearch::returnInTheFieldCancelsAndKeepsTheDialog()
+{
+    DialogDriver driver(kUnitsRow);
+    ZkxUiCheckBox* polar = driver.checkBox("Display polar tracking vector");
+    QVERIFY(polar);
+    polar->click();
+    zkhost::testing::clearCalls();
+    typeIntoField(driver, "polar");
+    QTest::keyClick(field(driver), Qt::Key_Return);
+    QTest::qWait(kPastWaitMs);
+    QVERIFY(!popupShown());
+    QVERIFY(driver.dialog().isVisible());
+    QCOMPARE(driver.dialog().result(), int(QDialog::Rejected));
+    QCOMPARE(zkhost::testing::calls(), QStringList());
+}
+
+void TestSearch::textSetByCodeDoesNotSearch()
+{
+    DialogDriver driver(kGeneralRow);
+    field(driver)->setText("polar");
+    QTest::qWait(kPastWaitMs);
+    QVERIFY(!popupShown());
+    QCOMPARE(currentRow(driver.dialog()), kGeneralRow);
+}
+
+QTEST_MAIN(TestSearch)
+#include "tst_search.moc"
