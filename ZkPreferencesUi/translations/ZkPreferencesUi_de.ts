@@ -41,9 +41,300 @@
 <context>
     <name>ZkGeneralTab</name>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="3"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="83"/>
+        <source>Zentrik QS 2018 Drawing (*.dwg)</source>
+        <translation>PREFERENCES</source>
+        <comment>command local name</comment>
+        <translation>EINSTELLUNGEN</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkPreferencesUi.cpp" line="50"/>
+        <source>OPTIONS</source>
+        <comment>command local name</comment>
+        <translation>OPTIONEN</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkPreferencesUi.cpp" line="51"/>
+        <source>RESETPALETTES</source>
+        <comment>command local name</comment>
+        <translation>PALETTENZURÜCKSETZEN</translation>
+    </message>
+</context>
+<context>
+    <name>ZkApplicationTab</name>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="3"/>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+</context>
+<context>
+    <name>ZkCursorAndSelectionTab</name>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="3"/>
+        <source>Cursor &amp; Selection</source>
+        <translation>Cursor &amp; Auswahl</translation>
+    </message>
+</context>
+<context>
+    <name>ZkGeneralTab</name>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="83"/>
+        <source>Zentrik QS 2018 Zeichnung (*.dwg)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="83"/>
+        <source>Zentrik 2018 Drawing (*.dwg)</source>
+        <translation>Zentrik 2018 Zeichnung (*.dwg)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="84"/>
+        <source>Zentrik 2013/QS2013 Drawing (*.dwg)</source>
+        <translation>Zentrik 2013/QS2013 Zeichnung (*.dwg)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="85"/>
+        <source>Zentrik 2010/QS2010 Drawing (*.dwg)</source>
+        <translation>Zentrik 2010/QS2010 Zeichnung (*.dwg)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="86"/>
+        <source>Zentrik 2007/QS2007 Drawing (*.dwg)</source>
+        <translation>Zentrik 2007/QS2007 Zeichnung (*.dwg)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="87"/>
+        <source>Zentrik 2004/QS2004 Drawing (*.dwg)</source>
+        <translation>Zentrik 2004/QS2004 Zeichnung (*.dwg)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="88"/>
+        <source>Zentrik 2000/QS2000 Drawing (*.dwg)</source>
+        <translation>Zentrik 2000/QS2000 Zeichnung (*.dwg)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="89"/>
+        <source>Zentrik R14/QS98/QS97 Drawing (*.dwg)</source>
+        <translation>Zentrik R14/QS98/QS97 Zeichnung (*.dwg)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="90"/>
+        <source>Zentrik Drawing Template (*.dwt)</source>
+        <translation>Zentrik Zeichnungsvorlage (*.dwt)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="91"/>
+        <source>Zentrik QS 2018 DXF (*.dxf)</source>
+        <translation>Zentrik QS 2018 DXF (*.dxf)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="91"/>
+        <source>Zentrik 2018 DXF (*.dxf)</source>
+        <translation>Zentrik 2018 DXF (*.dxf)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="92"/>
+        <source>Zentrik 2013/QS2013 DXF (*.dxf)</source>
+        <translation>Zentrik 2013/QS2013 DXF (*.dxf)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="93"/>
+        <source>Zentrik 2010/QS2010 DXF (*.dxf)</source>
+        <translation>Zentrik 2010/QS2010 DXF (*.dxf)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="94"/>
+        <source>Zentrik 2007/QS2007 DXF (*.dxf)</source>
+        <translation>Zentrik 2007/QS2007 DXF (*.dxf)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="95"/>
+        <source>Zentrik 2004/QS2004 DXF (*.dxf)</source>
+        <translation>Zentrik 2004/QS2004 DXF (*.dxf)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="96"/>
+        <source>Zentrik 2000/QS2000 DXF (*.dxf)</source>
+        <translation>Zentrik 2000/QS2000 DXF (*.dxf)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="97"/>
+        <source>Zentrik R12/QS2 DXF (*.dxf)</source>
+        <translation>Zentrik R12/QS2 DXF (*.dxf)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="108"/>
         <source>General</source>
         <translation>Allgemein</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="199"/>
+        <source>Needs restart application to take effect.</source>
+        <translation>Wird nach einem Neustart der Anwendung wirksam.</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="217"/>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="220"/>
+        <source>Automatically save every</source>
+        <translation>Automatisch speichern alle</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="224"/>
+        <source>File Save Precautions</source>
+        <translation>Vorkehrungen beim Speichern</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="235"/>
+        <source>Save As:</source>
+        <translation>Speichern als:</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="244"/>
+        <source>File Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="253"/>
+        <source>Spacebar Customization</source>
+        <translation>Leertaste anpassen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="254"/>
+        <source>Enable spacebar hold to pan</source>
+        <translation>Gedrückte Leertaste zum Schwenken verwenden</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="255"/>
+        <source>Spacebar can allow you to pan and be the
+equivalent of the return key on your keyboard.</source>
+        <translation>Mit der Leertaste können Sie schwenken, und sie kann
+der Eingabetaste Ihrer Tastatur entsprechen.</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="264"/>
+        <source>Viewport Controls</source>
+        <translation>Ansichtsfenster-Steuerelemente</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="264"/>
+        <source>Display the Viewport Controls</source>
+        <translation>Ansichtsfenster-Steuerelemente anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="270"/>
+        <source>Change Graphic Engine</source>
+        <translation>Grafik-Engine wechseln</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="272"/>
+        <source>OpenGL Core Profile</source>
+        <translation>OpenGL Core Profile</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="273"/>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="275"/>
+        <source>Graphics</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="281"/>
+        <source>Change the language shown in user interface and command input.</source>
+        <translation>Sprache der Benutzeroberfläche und der Befehlseingabe ändern.</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="284"/>
+        <source>Use system language</source>
+        <translation>Systemsprache verwenden</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="287"/>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="294"/>
+        <source>Enable quick secondary click as return key</source>
+        <translation>Schnellen Sekundärklick als Eingabetaste verwenden</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="295"/>
+        <source>By default secondary click (right click) displays the
+context menu.</source>
+        <translation>Standardmäßig zeigt der Sekundärklick (Rechtsklick) das
+Kontextmenü an.</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="296"/>
+        <source>Reverse zoom direction</source>
+        <translation>Zoomrichtung umkehren</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="297"/>
+        <source>Mouse &amp;&amp; Trackpad Customization</source>
+        <translation>Maus &amp;&amp; Trackpad anpassen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="305"/>
+        <source>Slower</source>
+        <translation>Langsamer</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="306"/>
+        <source>Faster</source>
+        <translation>Schneller</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="314"/>
+        <source>Zoom Adjustment</source>
+        <translation>Zoomeinstellung</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="317"/>
+        <source>Zoom speed:</source>
+        <translation>Zoomgeschwindigkeit:</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="325"/>
+        <source>Layout Elements</source>
+        <translation>Layout-Elemente</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="326"/>
+        <source>Create Viewports in new layouts</source>
+        <translation>Ansichtsfenster in neuen Layouts erstellen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="327"/>
+        <source>Show Page Setup Manager</source>
+        <translation>Seiteneinrichtungs-Manager anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="333"/>
+        <source>Notification</source>
+        <translation>Mitteilungen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="334"/>
+        <source>Show product messages from Halvorn in Notification Center</source>
+        <translation>Produktmeldungen von Halvorn in der Mitteilungszentrale anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="339"/>
+        <source>Window Elements</source>
+        <translation>Fensterelemente</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="339"/>
+        <source>Show Rollover Tooltips</source>
+        <translation>Rollover-QuickInfos anzeigen</translation>
     </message>
 </context>
 <context>
@@ -261,87 +552,87 @@
         <translation>Einheiten &amp; Hilfslinien</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="138"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="139"/>
         <source>Insertion Scale</source>
         <translation>Einfügemaßstab</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="138"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="139"/>
         <source>Default settings when units are set to unitless</source>
         <translation>Vorgaben, wenn keine Einheit festgelegt ist</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="136"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="137"/>
         <source>Source content units:</source>
         <translation>Einheiten des Quellinhalts:</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="137"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="138"/>
         <source>Target drawing units:</source>
         <translation>Einheiten der Zielzeichnung:</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="147"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="148"/>
         <source>3D Objects</source>
         <translation>3D-Objekte</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="147"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="148"/>
         <source>Isolines on surfaces and meshes</source>
         <translation>Isolinien auf Flächen und Netzen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="144"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="145"/>
         <source>in U</source>
         <translation>in U</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="145"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="146"/>
         <source>in V</source>
         <translation>in V</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="154"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="155"/>
         <source>Fields</source>
         <translation>Felder</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="158"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="159"/>
         <source>Display background of fields</source>
         <translation>Hintergrund von Feldern anzeigen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="165"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="166"/>
         <source>Drawing Scale</source>
         <translation>Zeichnungsmaßstab</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="166"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="167"/>
         <source>Default Scales List...</source>
         <translation>Standard-Maßstabsliste...</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="170"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="171"/>
         <source>Scales for non-template files</source>
         <translation>Maßstäbe für Dateien ohne Vorlage</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="182"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="183"/>
         <source>Autotrack Settings</source>
         <translation>AutoTrack-Einstellungen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="185"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="186"/>
         <source>Display polar tracking vector</source>
         <translation>Polaren Spurvektor anzeigen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="187"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="188"/>
         <source>Display full-screen tracking vector</source>
         <translation>Spurvektor über den ganzen Bildschirm anzeigen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="189"/>
+        <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="190"/>
         <source>Display AutoTrack tooltip</source>
         <translation>AutoTrack-QuickInfo anzeigen</translation>
     </message>
@@ -349,7 +640,7 @@
 <context>
     <name>ZkValueEditorFloat</name>
     <message>
-        <location filename="../Src/ZkValueEditorFloat.cpp" line="69"/>
+        <location filename="../Src/ZkValueEditorFloat.cpp" line="71"/>
         <source>Please enter a number from %1 to %2.</source>
         <translation>Bitte geben Sie eine Zahl von %1 bis %2 ein.</translation>
     </message>
@@ -357,12 +648,12 @@
 <context>
     <name>ZkValueEditorSlider</name>
     <message>
-        <location filename="../Src/ZkValueEditorSlider.cpp" line="199"/>
+        <location filename="../Src/ZkValueEditorSlider.cpp" line="202"/>
         <source>  %1</source>
         <translation>  %1</translation>
     </message>
     <message>
-        <location filename="../Src/ZkValueEditorSlider.cpp" line="220"/>
+        <location filename="../Src/ZkValueEditorSlider.cpp" line="223"/>
         <source>%1%2</source>
         <translation>%1%2</translation>
     </message>
