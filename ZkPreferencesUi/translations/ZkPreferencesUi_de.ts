@@ -43,44 +43,7 @@
     <message>
         <location filename="../Src/ZkGeneralTab.cpp" line="83"/>
         <source>Zentrik QS 2018 Drawing (*.dwg)</source>
-        <translation>PREFERENCES</source>
-        <comment>command local name</comment>
-        <translation>EINSTELLUNGEN</translation>
-    </message>
-    <message>
-        <location filename="../Src/ZkPreferencesUi.cpp" line="50"/>
-        <source>OPTIONS</source>
-        <comment>command local name</comment>
-        <translation>OPTIONEN</translation>
-    </message>
-    <message>
-        <location filename="../Src/ZkPreferencesUi.cpp" line="51"/>
-        <source>RESETPALETTES</source>
-        <comment>command local name</comment>
-        <translation>PALETTENZURÜCKSETZEN</translation>
-    </message>
-</context>
-<context>
-    <name>ZkApplicationTab</name>
-    <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="3"/>
-        <source>Application</source>
-        <translation>Anwendung</translation>
-    </message>
-</context>
-<context>
-    <name>ZkCursorAndSelectionTab</name>
-    <message>
-        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="3"/>
-        <source>Cursor &amp; Selection</source>
-        <translation>Cursor &amp; Auswahl</translation>
-    </message>
-</context>
-<context>
-    <name>ZkGeneralTab</name>
-    <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="83"/>
-        <source>Zentrik QS 2018 Zeichnung (*.dwg)</translation>
+        <translation>Zentrik QS 2018 Zeichnung (*.dwg)</translation>
     </message>
     <message>
         <location filename="../Src/ZkGeneralTab.cpp" line="83"/>
