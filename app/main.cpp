@@ -157,7 +157,7 @@ void configureHost(const StartOptions& options)
 {
     zkhost::setQSEdition(options.qs);
     zkhost::setSandboxed(options.sandboxed);
-    installHostLanguage();
+    installHostLanguage(QCoreApplication::instance());
 }
 
 ZkRxDynamicLinker* linker() { return ZkRxDynamicLinker::cast(zkrxSysRegistry()->at(L"DynamicLinker")); }
