@@ -219,7 +219,9 @@ void TestEndToEnd::preferencesCommandRunsTheDialogAndOkRefreshesTheHost()
     QVERIFY(zkhost::runCommand(QStringLiteral("PREFERENCES")));
     QCOMPARE(title, QStringLiteral("Programmeinstellungen"));
     const QStringList calls = zkhost::testing::calls();
-    QCOMPARE(calls.mid(0, 3), QStringList({"updcfghdr()", "updedcfg(0)", "zkedToolTipSettingChanged()"}));
+    // The General page passes the save format on at every OK.
+    QCOMPARE(calls.mid(0, 4), QStringList({"setDefaultFormatForSave(64)", "updcfghdr()", "updedcfg(0)",
+                                           "zkedToolTipSettingChanged()"}));
     QCOMPARE(calls.last(), QStringLiteral("SetDiastat(1)"));
     QCOMPARE(zkhost::testing::calls("RegSetValueExW").size(), 4);
     QVERIFY(zkhost::testing::calls("zkedSetVar").isEmpty());

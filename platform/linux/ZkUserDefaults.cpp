@@ -14,9 +14,21 @@ namespace {
 
 const QString kGlobalDomain = QStringLiteral(".GlobalPreferences");
 
-std::unique_ptr<ZkUserDefaults>& standardStore()
+// Pending changes reach the file when the application object goes, as they would on a
+// Mac, or when this library is unloaded first: its post routine must not outlive it.
+struct StandardStore {
+    std::unique_ptr<ZkUserDefaults> defaults;
+    bool flushAtExit = false;
+    ~StandardStore()
+    {
+        if (flushAtExit)
+            qRemovePostRoutine(ZkUserDefaults::resetStandardUserDefaults);
+    }
+};
+
+StandardStore& standardStore()
 {
-    static std::unique_ptr<ZkUserDefaults> store;
+    static StandardStore store;
     return store;
 }
 
@@ -48,20 +60,17 @@ bool writeDomain(const QString& path, const QVariantMap& values)
 
 ZkUserDefaults& ZkUserDefaults::standardUserDefaults()
 {
-    std::unique_ptr<ZkUserDefaults>& store = standardStore();
-    if (!store) {
-        store = std::make_unique<ZkUserDefaults>(standardFolder(), applicationDomain());
-        // Pending changes reach the file when the application ends, as they would on a Mac.
-        static bool flushAtExit = false;
-        if (!flushAtExit && QCoreApplication::instance()) {
-            qAddPostRoutine(resetStandardUserDefaults);
-            flushAtExit = true;
-        }
+    StandardStore& store = standardStore();
+    if (!store.defaults)
+        store.defaults = std::make_unique<ZkUserDefaults>(standardFolder(), applicationDomain());
+    if (!store.flushAtExit && QCoreApplication::instance()) {
+        qAddPostRoutine(resetStandardUserDefaults);
+        store.flushAtExit = true;
     }
-    return *store;
+    return *store.defaults;
 }
 
-void ZkUserDefaults::resetStandardUserDefaults() { standardStore().reset(); }
+void ZkUserDefaults::resetStandardUserDefaults() { standardStore().defaults.reset(); }
 
 QString ZkUserDefaults::standardFolder()
 {
