@@ -335,6 +335,16 @@ Kontextmenü an.</translation>
         <source>Zentrik</source>
         <translation>Zentrik</translation>
     </message>
+    <message>
+        <location filename="../Src/ZkPreferencesDlg.cpp" line="141"/>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkPreferencesDlg.cpp" line="142"/>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
 </context>
 <context>
     <name>ZkSearchWidgetBox</name>
