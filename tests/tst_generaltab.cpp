@@ -1,5 +1,6 @@
 // The General page, driven through the dialog.
 #include "zkdialogdriver.h"
+#include "zkfocuschain.h"
 #include "zkplatformfixture.h"
 #include "zktestutil.h"
 
@@ -100,6 +101,8 @@ private slots:
     void everyChangeIsWrittenInTableOrder();
     void languageChoiceIsStoredForTheNextStart_data();
     void languageChoiceIsStoredForTheNextStart();
+    void tabVisitsEveryControlInReadingOrder_data();
+    void tabVisitsEveryControlInReadingOrder();
 };
 
 void TestGeneralTab::groupsStandInTwoColumns_data()
@@ -383,6 +386,33 @@ void TestGeneralTab::languageChoiceIsStoredForTheNextStart()
     driver.press(QDialogButtonBox::Ok);
     ZkUserDefaults::resetStandardUserDefaults();
     QCOMPARE(fixture.readFile(fixture.applicationDomainPath()), atExit);
+}
+
+void TestGeneralTab::tabVisitsEveryControlInReadingOrder_data()
+{
+    QTest::addColumn<bool>("qs");
+    QTest::addColumn<QStringList>("groups");
+    const QStringList right = {"File Save Precautions", "File Save", "Zoom Adjustment", "Layout Elements", "Language"};
+    QTest::newRow("full edition") << false
+                                  << QStringList{"Mouse && Trackpad Customization", "Spacebar Customization",
+                                                 "Window Elements", "Viewport Controls", "Graphics", "Notification"}
+                                         + right;
+    QTest::newRow("QS edition") << true
+                                << QStringList{"Mouse && Trackpad Customization", "Spacebar Customization",
+                                               "Window Elements", "Graphics", "Notification"}
+                                       + right;
+}
+
+// Down the left column, then down the right one.
+void TestGeneralTab::tabVisitsEveryControlInReadingOrder()
+{
+    QFETCH(bool, qs);
+    QFETCH(QStringList, groups);
+    zkhost::testing::setQS(qs);
+    DialogDriver driver(kGeneralRow);
+    const QList<QWidget*> controls = driver.controlsOf(groups);
+    QCOMPARE(controls.size(), qs ? 13 : 14);
+    verifyFocusChain(driver, controls);
 }
 
 QTEST_MAIN(TestGeneralTab)
