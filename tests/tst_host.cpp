@@ -125,6 +125,7 @@ void TestHost::stateSurvivesSaveAndLoad()
     zkedGetCurrentColors(&colors);
     colors.dwModelCrossHairColor = 0x0000FF;
     zkedSetCurrentColors(&colors);
+    zkDocManagerPtr()->setDefaultFormatForSave(12);
 
     QString error;
     QVERIFY2(zkhost::saveState(path, &error), qPrintable(error));
@@ -139,6 +140,7 @@ void TestHost::stateSurvivesSaveAndLoad()
     QCOMPARE(readRegistryString(kStateKey, L"TemplatePath"), QStringLiteral("/Users/me/Templates"));
     zkedGetCurrentColors(&colors);
     QCOMPARE(colors.dwModelCrossHairColor, DWORD(0x0000FF));
+    QCOMPARE(zkDocManagerPtr()->defaultFormatForSave(), 12);
 }
 
 void TestHost::brokenStateFileIsReportedAndLeftAlone()

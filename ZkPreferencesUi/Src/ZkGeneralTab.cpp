@@ -314,7 +314,9 @@ ZkxUiGroupBox* ZkGeneralTab::createZoomAdjustment()
     auto* group = new ZkxUiGroupBox(tr("Zoom Adjustment"), this);
     auto* box = new ZkxUiHBoxLayout(group);
     box->setContentsMargins(10, 5, 10, 5);
-    box->addWidget(new ZkxUiLabel(tr("Zoom speed:"), this));
+    auto* label = new ZkxUiLabel(tr("Zoom speed:"), this);
+    label->setBuddy(editor->getSlider());  // names the slider for screen readers
+    box->addWidget(label);
     box->addLayout(editor->getLayout());
     box->addStretch(0);
     return group;
