@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-class ZkValueProxyInteger;
 class ZkxUiGroupBox;
 
 class ZkGeneralTab : public ZkPreferencePage {
