@@ -73,6 +73,11 @@ void resetColors();
 QJsonArray colorsToJson();
 void colorsFromJson(const QJsonArray& array);
 
+// The preference record.
+void resetPrefs();
+QJsonObject prefsToJson();
+void prefsFromJson(const QJsonObject& object);
+
 void resetRuntime();
 void resetDatabase();
 // Registers the commands the host itself provides.

@@ -25,6 +25,7 @@ void resetToDefaults()
     detail::resetSysVars();
     detail::resetRegistry();
     detail::resetColors();
+    detail::resetPrefs();
     detail::settings().defaultSaveFormat = detail::Settings().defaultSaveFormat;
 }
 
@@ -56,6 +57,7 @@ bool loadState(const QString& path, QString* error)
     detail::sysVarsFromJson(root.value("sysvars").toObject());
     detail::registryFromJson(root.value("registry").toObject());
     detail::colorsFromJson(root.value("colors").toArray());
+    detail::prefsFromJson(root.value("prefs").toObject());
     detail::settings().defaultSaveFormat = root.value("defaultSaveFormat").toInt(detail::Settings().defaultSaveFormat);
     return true;
 }
@@ -66,6 +68,7 @@ bool saveState(const QString& path, QString* error)
                            {"sysvars", detail::sysVarsToJson()},
                            {"registry", detail::registryToJson()},
                            {"colors", detail::colorsToJson()},
+                           {"prefs", detail::prefsToJson()},
                            {"defaultSaveFormat", detail::settings().defaultSaveFormat}};
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);

@@ -237,7 +237,7 @@ void TestDialog::refusingEditorStopsOkOnItsPage()
     QStringList journal;  // outlives the dialog, whose pages delete the editors
     ZkPreferencesDlg dialog(nullptr);
     auto* general = page<ZkGeneralTab>(dialog);
-    place(*general, general->addValueEditor(new SetVarEditor(L"GRIPSIZE", 9, general)));
+    place(*general, general->addValueEditor(new SetVarEditor(L"SAVETIME", 9, general)));
     auto* settings = page<ZkSettingsTab>(dialog);
     place(*settings, settings->addValueEditor(new JournalEditor("refusing", &journal, settings, true)));
     pageList(&dialog)->setCurrentRow(2);
@@ -247,7 +247,7 @@ void TestDialog::refusingEditorStopsOkOnItsPage()
     button(&dialog, QDialogButtonBox::Ok)->click();
 
     QCOMPARE(journal, QStringList{"apply refusing"});
-    QCOMPARE(zkhost::testing::calls(), QStringList({"setDefaultFormatForSave(64)", "zkedSetVar(GRIPSIZE, 9)"}));
+    QCOMPARE(zkhost::testing::calls(), QStringList({"setDefaultFormatForSave(64)", "zkedSetVar(SAVETIME, 9)"}));
     QVERIFY(dialog.isVisible());
     QCOMPARE(g_currentPage, 0);
     QCOMPARE(storedValue(L"width"), DWORD(0xDEADBEEF));

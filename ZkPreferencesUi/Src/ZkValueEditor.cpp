@@ -51,6 +51,16 @@ void ZkValueEditor::connectForDependanceUpdate(ZkValueEditor* editor)
     connectForDependanceUpdate(controller->dependsOn);
 }
 
+void ZkValueEditor::deleteUnplacedLayouts()
+{
+    if (!hLayout->parent())
+        delete hLayout;
+    if (!vLayout->parent())
+        delete vLayout;
+    hLayout = nullptr;
+    vLayout = nullptr;
+}
+
 void ZkValueEditor::addLabel(QLayout* layout, const QString& text, QWidget* buddy, QWidget* parent)
 {
     if (text.isEmpty())
