@@ -3,6 +3,7 @@
 #include "ZkCommandLine.h"
 #include "ZkDemoMainWindow.h"
 #include "ZkDialogScreenshots.h"
+#include "ZkHostLanguage.h"
 
 #include <zkhost.h>
 #include <zkrx.h>
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QLocale>
 #include <QTimer>
 #include <cstdio>
 #include <optional>
@@ -153,18 +153,11 @@ std::optional<StartOptions> parseOptions(const QApplication& app)
     return readOptions(parser, known);
 }
 
-// "C" and "POSIX" have no language of their own; the host then speaks English.
-QString hostLanguage()
-{
-    const QLocale locale = QLocale::system();
-    return locale.language() == QLocale::C ? QStringLiteral("en") : locale.name().left(2);
-}
-
 void configureHost(const StartOptions& options)
 {
     zkhost::setQSEdition(options.qs);
     zkhost::setSandboxed(options.sandboxed);
-    zkhost::setLanguage(hostLanguage());
+    installHostLanguage(QCoreApplication::instance());
 }
 
 ZkRxDynamicLinker* linker() { return ZkRxDynamicLinker::cast(zkrxSysRegistry()->at(L"DynamicLinker")); }

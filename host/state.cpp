@@ -26,6 +26,7 @@ void resetToDefaults()
     detail::resetRegistry();
     detail::resetColors();
     detail::resetPrefs();
+    detail::settings().defaultSaveFormat = detail::Settings().defaultSaveFormat;
 }
 
 } // namespace
@@ -57,6 +58,7 @@ bool loadState(const QString& path, QString* error)
     detail::registryFromJson(root.value("registry").toObject());
     detail::colorsFromJson(root.value("colors").toArray());
     detail::prefsFromJson(root.value("prefs").toObject());
+    detail::settings().defaultSaveFormat = root.value("defaultSaveFormat").toInt(detail::Settings().defaultSaveFormat);
     return true;
 }
 
@@ -66,7 +68,8 @@ bool saveState(const QString& path, QString* error)
                            {"sysvars", detail::sysVarsToJson()},
                            {"registry", detail::registryToJson()},
                            {"colors", detail::colorsToJson()},
-                           {"prefs", detail::prefsToJson()}};
+                           {"prefs", detail::prefsToJson()},
+                           {"defaultSaveFormat", detail::settings().defaultSaveFormat}};
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)

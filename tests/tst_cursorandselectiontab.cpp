@@ -185,7 +185,9 @@ void TestCursorAndSelectionTab::everyChangeIsWrittenInRegistrationOrder()
 
     driver.press(QDialogButtonBox::Ok);
 
-    const QStringList calls = zkhost::testing::calls();
+    // The General page, written before this one, passes the save format on at every OK.
+    QStringList calls = zkhost::testing::calls();
+    QCOMPARE(calls.takeFirst(), QStringLiteral("setDefaultFormatForSave(64)"));
     QCOMPARE(calls.mid(0, 12), QStringList({"zkedSetVar(PICKADD, 0)", "zkedSetVar(PICKAUTO, 1)",
                                             "zkedSetVar(CURSORSIZE, 20)", "zkedSetVar(APERTURE, 25)",
                                             "zkedSetVar(PICKBOX, 8)", "zkedSetCurrentColors(16=0000ff)",

@@ -218,8 +218,10 @@ void TestDialog::okRefreshesTheHostInOrder()
     button(&dialog, QDialogButtonBox::Ok)->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     const QString key = QStringLiteral("HKEY_CURRENT_USER\\") + QString::fromWCharArray(kGeometryKey);
+    // The General page passes the save format on at every OK, and the Look & Feel page tells
+    // the host of its tooltip settings; then the dialog refreshes the host.
     QStringList calls = zkhost::testing::calls();
-    // The Look & Feel page tells the host of its tooltip settings before the dialog refreshes it.
+    QCOMPARE(calls.takeFirst(), QStringLiteral("setDefaultFormatForSave(64)"));
     QCOMPARE(calls.takeFirst(), QStringLiteral("zkedToolTipSettingChanged()"));
     QCOMPARE(calls.mid(0, 4), QStringList({"updcfghdr()", "updedcfg(0)", "zkedToolTipSettingChanged()",
                                            "RegCreateKeyEx(" + key + ")"}));
@@ -248,7 +250,8 @@ void TestDialog::refusingEditorStopsOkOnItsPage()
 
     QCOMPARE(journal, QStringList{"apply refusing"});
     // What the pages before it did stays done.
-    QCOMPARE(zkhost::testing::calls(), QStringList({"zkedSetVar(SAVETIME, 9)", "zkedToolTipSettingChanged()"}));
+    QCOMPARE(zkhost::testing::calls(), QStringList({"setDefaultFormatForSave(64)", "zkedSetVar(SAVETIME, 9)",
+                                                    "zkedToolTipSettingChanged()"}));
     QVERIFY(dialog.isVisible());
     QCOMPARE(g_currentPage, 0);
     QCOMPARE(storedValue(L"width"), DWORD(0xDEADBEEF));

@@ -219,7 +219,9 @@ void TestEndToEnd::preferencesCommandRunsTheDialogAndOkRefreshesTheHost()
     QVERIFY(zkhost::runCommand(QStringLiteral("PREFERENCES")));
     QCOMPARE(title, QStringLiteral("Programmeinstellungen"));
     const QStringList calls = zkhost::testing::calls();
-    QCOMPARE(calls.mid(0, 4), QStringList({"zkedToolTipSettingChanged()", "updcfghdr()", "updedcfg(0)",
+    // The General page passes the save format on and the Look & Feel page its tooltip settings.
+    QCOMPARE(calls.mid(0, 5), QStringList({"setDefaultFormatForSave(64)", "zkedToolTipSettingChanged()",
+                                           "updcfghdr()", "updedcfg(0)",
                                            "zkedToolTipSettingChanged()"}));
     QCOMPARE(calls.last(), QStringLiteral("SetDiastat(1)"));
     QCOMPARE(zkhost::testing::calls("RegSetValueExW").size(), 4);

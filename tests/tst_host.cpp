@@ -130,6 +130,7 @@ void TestHost::stateSurvivesSaveAndLoad()
     zkedSetCurrentColors(&colors);
     prefs.nAutoSnapMarkerSize = -3;
     prefs.bDynInputShowZField = false;
+    zkDocManagerPtr()->setDefaultFormatForSave(12);
 
     QString error;
     QVERIFY2(zkhost::saveState(path, &error), qPrintable(error));
@@ -146,6 +147,7 @@ void TestHost::stateSurvivesSaveAndLoad()
     QCOMPARE(colors.dwModelCrossHairColor, DWORD(0x0000FF));
     QCOMPARE(prefs.nAutoSnapMarkerSize, short(-3));
     QCOMPARE(prefs.bDynInputShowZField, false);
+    QCOMPARE(zkDocManagerPtr()->defaultFormatForSave(), 12);
 }
 
 void TestHost::preferenceValuesThatDoNotFitKeepTheirDefaults_data()

@@ -79,10 +79,14 @@ private:
                     if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled()
                         && !qobject_cast<QAbstractSpinBox*>(widget->parentWidget()))
                         controls << widget;
+        // By the middle of each widget, in half pixels: a taller control on the same line,
+        // centred beside a shorter one, starts higher but is not above it.
         const auto inReadingOrder = [](const QWidget* a, const QWidget* b) {
             const QPoint pa = a->mapTo(a->window(), QPoint());
             const QPoint pb = b->mapTo(b->window(), QPoint());
-            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+            const int middleA = 2 * pa.y() + a->height();
+            const int middleB = 2 * pb.y() + b->height();
+            return middleA != middleB ? middleA < middleB : pa.x() < pb.x();
         };
         std::sort(controls.begin(), controls.end(), inReadingOrder);
         return controls;

@@ -15,7 +15,7 @@ namespace zktest {
 // Installs the editor's layout in `widget`, as a page does, so the widget tree owns it.
 inline void place(QWidget& widget, ZkValueEditor* editor)
 {
-    auto* box = qobject_cast<QVBoxLayout*>(widget.layout());
+    auto* box = qobject_cast<QBoxLayout*>(widget.layout());
     if (!box)
         box = new QVBoxLayout(&widget);
     box->addLayout(editor->getLayout());

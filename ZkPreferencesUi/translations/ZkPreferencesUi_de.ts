@@ -154,9 +154,263 @@
 <context>
     <name>ZkGeneralTab</name>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="3"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="83"/>
+        <source>Zentrik QS 2018 Drawing (*.dwg)</source>
+        <translation>Zentrik QS 2018 Zeichnung (*.dwg)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="83"/>
+        <source>Zentrik 2018 Drawing (*.dwg)</source>
+        <translation>Zentrik 2018 Zeichnung (*.dwg)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="84"/>
+        <source>Zentrik 2013/QS2013 Drawing (*.dwg)</source>
+        <translation>Zentrik 2013/QS2013 Zeichnung (*.dwg)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="85"/>
+        <source>Zentrik 2010/QS2010 Drawing (*.dwg)</source>
+        <translation>Zentrik 2010/QS2010 Zeichnung (*.dwg)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="86"/>
+        <source>Zentrik 2007/QS2007 Drawing (*.dwg)</source>
+        <translation>Zentrik 2007/QS2007 Zeichnung (*.dwg)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="87"/>
+        <source>Zentrik 2004/QS2004 Drawing (*.dwg)</source>
+        <translation>Zentrik 2004/QS2004 Zeichnung (*.dwg)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="88"/>
+        <source>Zentrik 2000/QS2000 Drawing (*.dwg)</source>
+        <translation>Zentrik 2000/QS2000 Zeichnung (*.dwg)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="89"/>
+        <source>Zentrik R14/QS98/QS97 Drawing (*.dwg)</source>
+        <translation>Zentrik R14/QS98/QS97 Zeichnung (*.dwg)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="90"/>
+        <source>Zentrik Drawing Template (*.dwt)</source>
+        <translation>Zentrik Zeichnungsvorlage (*.dwt)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="91"/>
+        <source>Zentrik QS 2018 DXF (*.dxf)</source>
+        <translation>Zentrik QS 2018 DXF (*.dxf)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="91"/>
+        <source>Zentrik 2018 DXF (*.dxf)</source>
+        <translation>Zentrik 2018 DXF (*.dxf)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="92"/>
+        <source>Zentrik 2013/QS2013 DXF (*.dxf)</source>
+        <translation>Zentrik 2013/QS2013 DXF (*.dxf)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="93"/>
+        <source>Zentrik 2010/QS2010 DXF (*.dxf)</source>
+        <translation>Zentrik 2010/QS2010 DXF (*.dxf)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="94"/>
+        <source>Zentrik 2007/QS2007 DXF (*.dxf)</source>
+        <translation>Zentrik 2007/QS2007 DXF (*.dxf)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="95"/>
+        <source>Zentrik 2004/QS2004 DXF (*.dxf)</source>
+        <translation>Zentrik 2004/QS2004 DXF (*.dxf)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="96"/>
+        <source>Zentrik 2000/QS2000 DXF (*.dxf)</source>
+        <translation>Zentrik 2000/QS2000 DXF (*.dxf)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="97"/>
+        <source>Zentrik R12/QS2 DXF (*.dxf)</source>
+        <translation>Zentrik R12/QS2 DXF (*.dxf)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="108"/>
         <source>General</source>
         <translation>Allgemein</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="199"/>
+        <source>Needs restart application to take effect.</source>
+        <translation>Wird nach einem Neustart der Anwendung wirksam.</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="217"/>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="220"/>
+        <source>Automatically save every</source>
+        <translation>Automatisch speichern alle</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="224"/>
+        <source>File Save Precautions</source>
+        <translation>Vorkehrungen beim Speichern</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="235"/>
+        <source>Save As:</source>
+        <translation>Speichern als:</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="244"/>
+        <source>File Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="253"/>
+        <source>Spacebar Customization</source>
+        <translation>Leertaste anpassen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="254"/>
+        <source>Enable spacebar hold to pan</source>
+        <translation>Gedrückte Leertaste zum Schwenken verwenden</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="255"/>
+        <source>Spacebar can allow you to pan and be the
+equivalent of the return key on your keyboard.</source>
+        <translation>Mit der Leertaste können Sie schwenken, und sie kann
+der Eingabetaste Ihrer Tastatur entsprechen.</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="264"/>
+        <source>Viewport Controls</source>
+        <translation>Ansichtsfenster-Steuerelemente</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="264"/>
+        <source>Display the Viewport Controls</source>
+        <translation>Ansichtsfenster-Steuerelemente anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="270"/>
+        <source>Change Graphic Engine</source>
+        <translation>Grafik-Engine wechseln</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="272"/>
+        <source>OpenGL Core Profile</source>
+        <translation>OpenGL Core Profile</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="273"/>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="275"/>
+        <source>Graphics</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="281"/>
+        <source>Change the language shown in user interface and command input.</source>
+        <translation>Sprache der Benutzeroberfläche und der Befehlseingabe ändern.</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="284"/>
+        <source>Use system language</source>
+        <translation>Systemsprache verwenden</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="287"/>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="294"/>
+        <source>Enable quick secondary click as return key</source>
+        <translation>Schnellen Sekundärklick als Eingabetaste verwenden</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="295"/>
+        <source>By default secondary click (right click) displays the
+context menu.</source>
+        <translation>Standardmäßig zeigt der Sekundärklick (Rechtsklick) das
+Kontextmenü an.</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="296"/>
+        <source>Reverse zoom direction</source>
+        <translation>Zoomrichtung umkehren</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="297"/>
+        <source>Mouse &amp;&amp; Trackpad Customization</source>
+        <translation>Maus &amp;&amp; Trackpad anpassen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="305"/>
+        <source>Slower</source>
+        <translation>Langsamer</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="306"/>
+        <source>Faster</source>
+        <translation>Schneller</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="314"/>
+        <source>Zoom Adjustment</source>
+        <translation>Zoomeinstellung</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="317"/>
+        <source>Zoom speed:</source>
+        <translation>Zoomgeschwindigkeit:</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="325"/>
+        <source>Layout Elements</source>
+        <translation>Layout-Elemente</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="326"/>
+        <source>Create Viewports in new layouts</source>
+        <translation>Ansichtsfenster in neuen Layouts erstellen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="327"/>
+        <source>Show Page Setup Manager</source>
+        <translation>Seiteneinrichtungs-Manager anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="333"/>
+        <source>Notification</source>
+        <translation>Mitteilungen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="334"/>
+        <source>Show product messages from Halvorn in Notification Center</source>
+        <translation>Produktmeldungen von Halvorn in der Mitteilungszentrale anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="339"/>
+        <source>Window Elements</source>
+        <translation>Fensterelemente</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkGeneralTab.cpp" line="339"/>
+        <source>Show Rollover Tooltips</source>
+        <translation>Rollover-QuickInfos anzeigen</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,172 @@
+// The system services the module reads the interface languages from: the bundle's
+// language folders, locale names, and the user defaults with their files.
+#include "zkplatformfixture.h"
+
+#include <ZkLocale.h>
+
+#include <QtTest>
+
+using namespace zktest;
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+
+private slots:
+    void applicationDomainHidesTheGlobalOne();
+    void changesReachTheFileOnSynchronizeOrWhenTheStoreGoes();
+    void synchronizeReadsWhatOthersWrote();
+    void unreadableDomainReadsEmptyAndIsReplaced();
+    void failedWriteKeepsTheChangePending();
+    void localizationsAreTheLanguageFolders();
+    void preferredLocalizationFitsTheUsersLanguages_data();
+    void preferredLocalizationFitsTheUsersLanguages();
+    void languagesAreNamedInTheLocalesLanguage_data();
+    void languagesAreNamedInTheLocalesLanguage();
+};
+
+void TestPlatform::applicationDomainHidesTheGlobalOne()
+{
+    PlatformFixture fixture;
+    fixture.writeFile(fixture.globalDomainPath(), {{"AppleLanguages", QJsonArray{"fr", "en"}}, {"Other", 5}});
+    ZkUserDefaults& defaults = ZkUserDefaults::standardUserDefaults();
+    QCOMPARE(defaults.arrayForKey("AppleLanguages"), QVariantList({"fr", "en"}));
+    QCOMPARE(defaults.arrayForKey("Other"), std::nullopt);  // there, but no array
+    QCOMPARE(defaults.objectForKey("Other").toInt(), 5);
+
+    defaults.setObject(QVariantList{"de"}, "AppleLanguages");
+    QCOMPARE(defaults.arrayForKey("AppleLanguages"), QVariantList({"de"}));
+    defaults.removeObject("AppleLanguages");
+    QCOMPARE(defaults.arrayForKey("AppleLanguages"), QVariantList({"fr", "en"}));
+    QVERIFY(defaults.synchronize());
+    QCOMPARE(fixture.readFile(fixture.globalDomainPath()).value("AppleLanguages").toArray(), QJsonArray({"fr", "en"}));
+}
+
+void TestPlatform::changesReachTheFileOnSynchronizeOrWhenTheStoreGoes()
+{
+    PlatformFixture fixture;
+    ZkUserDefaults& defaults = ZkUserDefaults::standardUserDefaults();
+    defaults.setObject(QVariantList{"de"}, "AppleLanguages");
+    QVERIFY(!QFile::exists(fixture.applicationDomainPath()));
+    QVERIFY(defaults.synchronize());
+    QCOMPARE(fixture.readFile(fixture.applicationDomainPath()), QJsonObject({{"AppleLanguages", QJsonArray{"de"}}}));
+
+    ZkUserDefaults::standardUserDefaults().removeObject("AppleLanguages");
+    QVERIFY(fixture.readFile(fixture.applicationDomainPath()).contains("AppleLanguages"));
+    ZkUserDefaults::resetStandardUserDefaults();
+    QCOMPARE(fixture.readFile(fixture.applicationDomainPath()), QJsonObject());
+    QCOMPARE(QDir(ZkUserDefaults::standardFolder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({QCoreApplication::applicationName() + ".json"}));  // no temporary file left behind
+}
+
+void TestPlatform::synchronizeReadsWhatOthersWrote()
+{
+    PlatformFixture fixture;
+    ZkUserDefaults& defaults = ZkUserDefaults::standardUserDefaults();
+    QCOMPARE(defaults.arrayForKey("AppleLanguages"), std::nullopt);
+    QFile file(fixture.applicationDomainPath());
+    QDir().mkpath(ZkUserDefaults::standardFolder());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"AppleLanguages": ["it"]})");
+    file.close();
+    QCOMPARE(defaults.arrayForKey("AppleLanguages"), std::nullopt);
+    QVERIFY(defaults.synchronize());
+    QCOMPARE(defaults.arrayForKey("AppleLanguages"), QVariantList({"it"}));
+}
+
+void TestPlatform::unreadableDomainReadsEmptyAndIsReplaced()
+{
+    PlatformFixture fixture;
+    QDir().mkpath(ZkUserDefaults::standardFolder());
+    QFile file(fixture.applicationDomainPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\"AppleLanguages\": [\"de\"");
+    file.close();
+    ZkUserDefaults& defaults = ZkUserDefaults::standardUserDefaults();
+    QCOMPARE(defaults.arrayForKey("AppleLanguages"), std::nullopt);
+    defaults.setObject(QVariantList{"en"}, "AppleLanguages");
+    QVERIFY(defaults.synchronize());
+    QCOMPARE(fixture.readFile(fixture.applicationDomainPath()), QJsonObject({{"AppleLanguages", QJsonArray{"en"}}}));
+}
+
+// A folder that cannot be made (a file is in its way) fails the write; nothing is lost.
+void TestPlatform::failedWriteKeepsTheChangePending()
+{
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath("defaults"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ZkUserDefaults defaults(dir.filePath("defaults"), "app");
+    defaults.setObject(QVariantList{"de"}, "AppleLanguages");
+    QVERIFY(!defaults.synchronize());
+    QCOMPARE(defaults.arrayForKey("AppleLanguages"), QVariantList({"de"}));
+    QVERIFY(blocker.remove());
+    QVERIFY(defaults.synchronize());
+    QVERIFY(QFile::exists(dir.filePath("defaults/app.json")));
+}
+
+void TestPlatform::localizationsAreTheLanguageFolders()
+{
+    PlatformFixture fixture;
+    fixture.useBundle({"en", "zh_CN", "Base", "de"});
+    const ZkBundle& bundle = ZkBundle::mainBundle();
+    QFile stray(bundle.resourcePath() + "/fr.txt");  // not a language folder
+    QVERIFY(stray.open(QIODevice::WriteOnly));
+    stray.close();
+    QCOMPARE(ZkBundle(bundle.resourcePath()).localizations(), QStringList({"Base", "de", "en", "zh_CN"}));
+    QCOMPARE(bundle.pathForLocalization("de"), bundle.resourcePath() + "/de.lproj");
+}
+
+void TestPlatform::preferredLocalizationFitsTheUsersLanguages_data()
+{
+    QTest::addColumn<QStringList>("applicationLanguages");
+    QTest::addColumn<QStringList>("globalLanguages");
+    QTest::addColumn<QString>("preferred");
+    QTest::newRow("the application's choice") << QStringList{"de"} << QStringList{"en"} << "de";
+    QTest::newRow("the system's list, first that fits") << QStringList() << QStringList{"it", "de-AT", "en"} << "de";
+    QTest::newRow("region and script fall back to the language") << QStringList{"zh-Hans-CN"} << QStringList() << "zh-Hans";
+    QTest::newRow("underscore and case do not matter") << QStringList{"ZH_hans"} << QStringList() << "zh-Hans";
+    QTest::newRow("Base is no language") << QStringList{"Base"} << QStringList{"it"} << "en";
+    QTest::newRow("nothing fits: English") << QStringList{"ja"} << QStringList{"it"} << "en";
+}
+
+void TestPlatform::preferredLocalizationFitsTheUsersLanguages()
+{
+    QFETCH(QStringList, applicationLanguages);
+    QFETCH(QStringList, globalLanguages);
+    QFETCH(QString, preferred);
+    PlatformFixture fixture;
+    if (!applicationLanguages.isEmpty())
+        fixture.storeLanguages(fixture.applicationDomainPath(), applicationLanguages);
+    if (!globalLanguages.isEmpty())
+        fixture.storeLanguages(fixture.globalDomainPath(), globalLanguages);
+    fixture.useBundle({"Base", "de", "en", "zh-Hans"});
+    QCOMPARE(ZkBundle::mainBundle().preferredLocalizations(), QStringList({preferred}));
+
+    // Worked out once: a new choice waits for the next start.
+    ZkUserDefaults::standardUserDefaults().setObject(QVariantList{"en"}, "AppleLanguages");
+    QCOMPARE(ZkBundle::mainBundle().preferredLocalizations(), QStringList({preferred}));
+}
+
+void TestPlatform::languagesAreNamedInTheLocalesLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("German in English") << "en" << "de" << "German";
+    QTest::newRow("German in German") << "de" << "de" << "Deutsch";
+    QTest::newRow("English in German") << "de_DE" << "en" << "Englisch";
+    QTest::newRow("script in English") << "en" << "zh-Hans" << "Chinese (Simplified)";
+    QTest::newRow("script in itself") << "zh-Hans" << "zh-Hans" << QString::fromUtf8("中文（简体）");
+    QTest::newRow("French in French") << "fr" << "fr" << QString::fromUtf8("français");
+}
+
+void TestPlatform::languagesAreNamedInTheLocalesLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    QCOMPARE(ZkLocale(locale).displayNameForIdentifier(language), name);
+}
+
+QTEST_MAIN(TestPlatform)
+#include "tst_platform.moc"
