@@ -109,6 +109,9 @@ void reset()
     resetColors();
     resetDatabase();
     resetRuntime();
+    resetPreferences();
+    resetDrawings();
+    resetFontDialog();
     g_calls.clear();
 }
 

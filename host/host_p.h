@@ -74,6 +74,11 @@ QJsonArray colorsToJson();
 void colorsFromJson(const QJsonArray& array);
 
 void resetRuntime();
+// The preference data, the current drawing, the font dialog's answer (prefs.cpp, drawing.cpp,
+// fontdialog.cpp).
+void resetPreferences();
+void resetDrawings();
+void resetFontDialog();
 void resetDatabase();
 // Registers the commands the host itself provides.
 void registerHostCommands();
