@@ -212,7 +212,9 @@ void TestDialog::okRefreshesTheHostInOrder()
     button(&dialog, QDialogButtonBox::Ok)->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     const QString key = QStringLiteral("HKEY_CURRENT_USER\\") + QString::fromWCharArray(kGeometryKey);
-    const QStringList calls = zkhost::testing::calls();
+    // The Application page writes its file locations back first; the refresh follows.
+    const QStringList all = zkhost::testing::calls();
+    const QStringList calls = all.mid(all.indexOf(QStringLiteral("updcfghdr()")));
     QCOMPARE(calls.mid(0, 4), QStringList({"updcfghdr()", "updedcfg(0)", "zkedToolTipSettingChanged()",
                                            "RegCreateKeyEx(" + key + ")"}));
     QCOMPARE(calls.size(), 9);
@@ -239,7 +241,8 @@ void TestDialog::refusingEditorStopsOkOnItsPage()
     button(&dialog, QDialogButtonBox::Ok)->click();
 
     QCOMPARE(journal, QStringList{"apply refusing"});
-    QCOMPARE(zkhost::testing::calls(), QStringList{"zkedSetVar(GRIPSIZE, 9)"});
+    QCOMPARE(zkhost::testing::calls(QStringLiteral("zkedSetVar")), QStringList{"zkedSetVar(GRIPSIZE, 9)"});
+    QVERIFY(zkhost::testing::calls(QStringLiteral("updcfghdr")).isEmpty());
     QVERIFY(dialog.isVisible());
     QCOMPARE(g_currentPage, 0);
     QCOMPARE(storedValue(L"width"), DWORD(0xDEADBEEF));
