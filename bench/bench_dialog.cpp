@@ -1,6 +1,9 @@
 // Times building, first showing and destroying the preferences dialog.
 //   QT_QPA_PLATFORM=offscreen build/bench/bin/bench_dialog [runs]
+#include <ZkApplicationTab.h>
 #include <ZkPreferencesDlg.h>
+#include <zked.h>
+#include <zkprefs.h>
 #include <zkhosttesting.h>
 
 #include <QApplication>
@@ -36,6 +39,24 @@ Run measureOnce()
     return run;
 }
 
+// A support path of `entries` folders to the Application page's tree and back through
+// its filter on OK, in milliseconds.
+double supportPathRoundTrip(int entries)
+{
+    zkhost::testing::reset();
+    QStringList folders;
+    for (int i = 0; i < entries; ++i)
+        folders << QStringLiteral("/projects/library/folder%1").arg(i);
+    support_dir = zkutNewString(folders.join(QLatin1Char(';')).toStdWString().c_str());
+    QElapsedTimer timer;
+    timer.start();
+    {
+        ZkApplicationTab page(nullptr);
+        page.updateDwgState();
+    }
+    return elapsedMs(timer);
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -60,5 +81,10 @@ int main(int argc, char** argv)
     std::printf("  construct  %8.2f (%8.2f)\n", median(construct), construct.front());
     std::printf("  first show %8.2f (%8.2f)\n", median(show), show.front());
     std::printf("  destroy    %8.2f (%8.2f)\n", median(destroy), destroy.front());
+    // Ten times the entries should take about ten times as long, well below 15.
+    const double small = supportPathRoundTrip(1000);
+    const double large = supportPathRoundTrip(10000);
+    std::printf("support path round trip, ms\n  1000 entries %8.2f\n  10000 entries %8.2f\n  ratio %8.2f\n",
+                small, large, large / small);
     return 0;
 }
