@@ -107,9 +107,10 @@ void reset()
     resetSysVars();
     resetRegistry();
     resetColors();
+    resetPrefs();
     resetDatabase();
     resetRuntime();
-    resetPreferences();
+    resetPreferenceData();
     resetDrawings();
     resetFontDialog();
     g_calls.clear();

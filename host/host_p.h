@@ -73,10 +73,15 @@ void resetColors();
 QJsonArray colorsToJson();
 void colorsFromJson(const QJsonArray& array);
 
+// The preference record.
+void resetPrefs();
+QJsonObject prefsToJson();
+void prefsFromJson(const QJsonObject& object);
+
 void resetRuntime();
-// The preference data, the current drawing, the font dialog's answer (prefs.cpp, drawing.cpp,
-// fontdialog.cpp).
-void resetPreferences();
+// The support folder, path globals and projects, the current drawing, the font dialog's
+// answer (prefdata.cpp, drawing.cpp, fontdialog.cpp).
+void resetPreferenceData();
 void resetDrawings();
 void resetFontDialog();
 void resetDatabase();

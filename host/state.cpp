@@ -25,6 +25,7 @@ void resetToDefaults()
     detail::resetSysVars();
     detail::resetRegistry();
     detail::resetColors();
+    detail::resetPrefs();
 }
 
 } // namespace
@@ -55,6 +56,7 @@ bool loadState(const QString& path, QString* error)
     detail::sysVarsFromJson(root.value("sysvars").toObject());
     detail::registryFromJson(root.value("registry").toObject());
     detail::colorsFromJson(root.value("colors").toArray());
+    detail::prefsFromJson(root.value("prefs").toObject());
     return true;
 }
 
@@ -63,7 +65,8 @@ bool saveState(const QString& path, QString* error)
     const QJsonObject root{{"version", kFormatVersion},
                            {"sysvars", detail::sysVarsToJson()},
                            {"registry", detail::registryToJson()},
-                           {"colors", detail::colorsToJson()}};
+                           {"colors", detail::colorsToJson()},
+                           {"prefs", detail::prefsToJson()}};
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)

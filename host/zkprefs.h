@@ -9,14 +9,17 @@
 
 constexpr std::size_t kPrefMenuFileChars = 256;
 
-// The host's preference record; strings are read and written in place.
+// The host's preference record: settings the host keeps in memory rather than in system
+// variables. Callers read and write its fields in place.
 struct ZkPreferences {
+    short nAutoSnapMarkerSize;   // half-width of the object snap marker, 0 to 20
+    bool bDynInputShowZField;    // pointer input shows a Z field in 3D
     ZkString strCustomDictionary;
     ZkString strAltFont;
     ZkString strFontMap;
     ZkString strLogFilePath;
     ZkString strTextEditor;
-    wchar_t menuFile[kPrefMenuFileChars];  // NUL-terminated, at most kPrefMenuFileChars - 1 characters
+    wchar_t menuFile[kPrefMenuFileChars] = {};  // NUL-terminated, at most kPrefMenuFileChars - 1 characters
 };
 extern ZkPreferences prefs;
 

@@ -374,9 +374,109 @@ Möchten Sie diesen Wert wirklich verwenden?</translation>
 <context>
     <name>ZkCursorAndSelectionTab</name>
     <message>
-        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="3"/>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="43"/>
         <source>Cursor &amp; Selection</source>
         <translation>Cursor &amp; Auswahl</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="95"/>
+        <source>Selection Modes</source>
+        <translation>Auswahlmodi</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="98"/>
+        <source>Use Shift key to add to selection</source>
+        <translation>Mit Umschalttaste zur Auswahl hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="101"/>
+        <source>Allow press and drag for Lasso</source>
+        <translation>Drücken und Ziehen für Lasso zulassen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="108"/>
+        <source>Selection Tool</source>
+        <translation>Auswahlwerkzeug</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="116"/>
+        <source>3D Modeling Dynamic Input</source>
+        <translation>Dynamische Eingabe bei 3D-Modellierung</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="118"/>
+        <source>Show Z field for pointer input</source>
+        <translation>Z-Feld für Zeigereingabe anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="125"/>
+        <source>Preview</source>
+        <translation>Voransicht</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="127"/>
+        <source>Command preview</source>
+        <translation>Befehlsvoransicht</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="135"/>
+        <source>Grips</source>
+        <translation>Griffe</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="137"/>
+        <source>Enable grips</source>
+        <translation>Griffe aktivieren</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="138"/>
+        <source>Enable grips with Blocks</source>
+        <translation>Griffe in Blöcken aktivieren</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="139"/>
+        <source>Enable grips tips</source>
+        <translation>Griff-QuickInfos aktivieren</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="143"/>
+        <source>Limit grip display to</source>
+        <translation>Griffanzeige begrenzen auf</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="144"/>
+        <source>selected objects</source>
+        <translation>gewählte Objekte</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="151"/>
+        <source>Grip size</source>
+        <translation>Griffgröße</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="151"/>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="160"/>
+        <source>Autosnap Marker</source>
+        <translation>AutoSnap-Marke</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="165"/>
+        <source>Marker size</source>
+        <translation>Markengröße</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="165"/>
+        <source>smaller</source>
+        <translation>kleiner</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkCursorAndSelectionTab.cpp" line="165"/>
+        <source>larger</source>
+        <translation>größer</translation>
     </message>
 </context>
 <context>
@@ -421,6 +521,16 @@ Möchten Sie diesen Wert wirklich verwenden?</translation>
         <location filename="../Src/ZkPreferencesDlg.cpp" line="182"/>
         <source>Zentrik</source>
         <translation>Zentrik</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkPreferencesDlg.cpp" line="141"/>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkPreferencesDlg.cpp" line="142"/>
+        <source>Search</source>
+        <translation>Suchen</translation>
     </message>
 </context>
 <context>
@@ -685,6 +795,83 @@ Möchten Sie diesen Wert wirklich verwenden?</translation>
         <location filename="../Src/ZkUnitsAndGuidesTab.cpp" line="190"/>
         <source>Display AutoTrack tooltip</source>
         <translation>AutoTrack-QuickInfo anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>ZkValueEditorColor</name>
+    <message>
+        <location filename="../Src/ZkValueEditorColor.cpp" line="36"/>
+        <source>Select Color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorColor.cpp" line="72"/>
+        <source> %1,%2,%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZkValueEditorCrosshair</name>
+    <message>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="35"/>
+        <source>Crosshair lines length</source>
+        <translation>Länge der Fadenkreuzlinien</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="36"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="37"/>
+        <source>full screen</source>
+        <translation>ganzer Bildschirm</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="38"/>
+        <source>ObjectSnap aperture size</source>
+        <translation>Objektfang-Öffnung</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="39"/>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="41"/>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="40"/>
+        <source>Pickbox size</source>
+        <translation>Größe der Pickbox</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="49"/>
+        <source> Automatic (default)</source>
+        <translation> Automatisch (Standard)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="50"/>
+        <source> Cyan</source>
+        <translation> Cyan</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="51"/>
+        <source> Orange</source>
+        <translation> Orange</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="52"/>
+        <source> Red</source>
+        <translation> Rot</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="53"/>
+        <source> Lime</source>
+        <translation> Hellgrün</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="129"/>
+        <source>Crosshair color:</source>
+        <translation>Fadenkreuzfarbe:</translation>
     </message>
 </context>
 <context>
