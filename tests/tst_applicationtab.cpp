@@ -1,6 +1,7 @@
 // The Application page: its tree of search paths and file locations, the values it reads and
 // writes back on OK, the path actions, the projects and the push buttons.
 #include "zkdialogdriver.h"
+#include "zkfocuschain.h"
 #include "zktestutil.h"
 
 #include <ZkBundlePaths.h>
@@ -187,6 +188,8 @@ private slots:
     void sandboxedPageHidesInternalPathsAndLocksThem();
     void pushButtonsActOnTheHostAtOnce();
     void resetOptionsIsOffWithSeveralSessions();
+    void tabVisitsEveryEnabledControlInReadingOrder_data();
+    void tabVisitsEveryEnabledControlInReadingOrder();
 };
 
 void TestApplicationTab::treeHasItsHeadingsInBothEditions_data()
@@ -615,6 +618,34 @@ void TestApplicationTab::resetOptionsIsOffWithSeveralSessions()
     zkhost::testing::setMultipleSessions(true);
     Page page;
     QVERIFY(!page.pushButton(QStringLiteral("Reset Application Options..."))->isEnabled());
+}
+
+void TestApplicationTab::tabVisitsEveryEnabledControlInReadingOrder_data()
+{
+    QTest::addColumn<bool>("qs");
+    QTest::addColumn<bool>("sandboxed");
+    QTest::newRow("full edition") << false << false;
+    QTest::newRow("QS edition") << true << false;
+    QTest::newRow("sandboxed: with the Secure Path Manager") << false << true;
+}
+
+// The tree, the tool buttons left to right (Remove is off on the selected heading), then the
+// push buttons.
+void TestApplicationTab::tabVisitsEveryEnabledControlInReadingOrder()
+{
+    QFETCH(bool, qs);
+    QFETCH(bool, sandboxed);
+    zkhost::testing::setQS(qs);
+    zkhost::testing::setSandboxed(sandboxed);
+    Page page;
+    QVERIFY(!page.remove->isEnabled());
+    QList<QWidget*> controls{page.tree, page.add, page.action};
+    if (sandboxed)
+        controls << page.pushButton(QStringLiteral("Secure Path Manager"));
+    controls << page.pushButton(QStringLiteral("Reset hidden messages"))
+             << page.pushButton(QStringLiteral("Reset Application Options..."));
+    QVERIFY(!controls.contains(nullptr));
+    verifyFocusChain(page.driver, controls);
 }
 
 QTEST_MAIN(TestApplicationTab)
