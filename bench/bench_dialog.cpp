@@ -1,8 +1,11 @@
 // Times building, first showing and destroying the preferences dialog, and one settings
 // search over the whole dialog (visiting every widget and filling the list).
 //   QT_QPA_PLATFORM=offscreen build/bench/bin/bench_dialog [runs]
+#include <ZkApplicationTab.h>
 #include <ZkPreferencesDlg.h>
 #include <ZkSearchWidgetBox.h>
+#include <zked.h>
+#include <zkprefs.h>
 #include <zkhosttesting.h>
 
 #include <QApplication>
@@ -89,6 +92,24 @@ Run measureOnce(const QString& letter, int& letterHits, int& oneHitHits)
     return run;
 }
 
+// A support path of `entries` folders to the Application page's tree and back through
+// its filter on OK, in milliseconds.
+double supportPathRoundTrip(int entries)
+{
+    zkhost::testing::reset();
+    QStringList folders;
+    for (int i = 0; i < entries; ++i)
+        folders << QStringLiteral("/projects/library/folder%1").arg(i);
+    support_dir = zkutNewString(folders.join(QLatin1Char(';')).toStdWString().c_str());
+    QElapsedTimer timer;
+    timer.start();
+    {
+        ZkApplicationTab page(nullptr);
+        page.updateDwgState();
+    }
+    return elapsedMs(timer);
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -128,5 +149,10 @@ int main(int argc, char** argv)
     print(letterLabel.constData(), searchLetter);
     print(oneHitLabel.constData(), searchOneHit);
     print("destroy", destroy);
+    // Ten times the entries should take about ten times as long, well below 15.
+    const double small = supportPathRoundTrip(1000);
+    const double large = supportPathRoundTrip(10000);
+    std::printf("support path round trip, ms\n  1000 entries %8.2f\n  10000 entries %8.2f\n  ratio %8.2f\n",
+                small, large, large / small);
     return 0;
 }

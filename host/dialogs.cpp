@@ -43,6 +43,7 @@ void registerHostCommands()
 {
     auto* stack = ZkEdCommandStack::cast(zkrxSysRegistry()->at(L"ZNTK_REGISTERED_COMMANDS"));
     stack->addCommand(L"ZNTK_HOST", L"DefaultScaleList", L"DefaultScaleList", 0, showDefaultScaleList);
+    stack->addCommand(L"ZNTK_HOST", L"SECUREPATHDIALOG", L"SECUREPATHDIALOG", 0, [] { logCall("SECUREPATHDIALOG"); });
 }
 
 } // namespace zkhost::detail

@@ -110,6 +110,9 @@ void reset()
     resetPrefs();
     resetDatabase();
     resetRuntime();
+    resetPreferenceData();
+    resetDrawings();
+    resetFontDialog();
     g_calls.clear();
 }
 

@@ -83,6 +83,11 @@ void resetRuntime();
 void resetStandInModules();
 bool loadStandInModule(const QString& fileName);
 void* standInSymbol(const wchar_t* serviceName, const wchar_t* symbol);
+// The support folder, path globals and projects, the current drawing, the font dialog's
+// answer (prefdata.cpp, drawing.cpp, fontdialog.cpp).
+void resetPreferenceData();
+void resetDrawings();
+void resetFontDialog();
 void resetDatabase();
 // Registers the commands the host itself provides.
 void registerHostCommands();

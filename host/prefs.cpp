@@ -1,19 +1,31 @@
 #include "host_p.h"
 #include "zkprefs.h"
 
+#include <cwchar>
 #include <limits>
 
 namespace {
 
-constexpr ZkPreferences kDefaultPrefs{10, true};
+ZkPreferences defaultPrefs()
+{
+    ZkPreferences record;
+    record.nAutoSnapMarkerSize = 10;
+    record.bDynInputShowZField = true;
+    record.strCustomDictionary = L"/usr/share/zentrik/Support/sample.cus";
+    record.strAltFont = L"simplex.shx";
+    record.strFontMap = L"/usr/share/zentrik/Support/zntk.fmp";
+    record.strLogFilePath = L"/tmp/Zentrik/Logs";
+    std::wcscpy(record.menuFile, L"/usr/share/zentrik/Support/zntk.cuix");
+    return record;
+}
 
 } // namespace
 
-ZkPreferences prefs = kDefaultPrefs;
+ZkPreferences prefs = defaultPrefs();
 
 namespace zkhost::detail {
 
-void resetPrefs() { prefs = kDefaultPrefs; }
+void resetPrefs() { prefs = defaultPrefs(); }
 
 QJsonObject prefsToJson()
 {

@@ -133,6 +133,21 @@ void resetRegistry() { reg() = defaultRegistry(); }
 
 namespace {
 
+struct ProfileString {
+    const char* key;
+    const char* name;
+    const char* text;
+};
+
+// File locations of the current profile that the Application page edits.
+const ProfileString kProfileStrings[] = {
+    {"General", "TemplatePath", "/usr/share/zentrik/Template"},
+    {"General", "SheetSetTemplatePath", "/usr/share/zentrik/Template/ProjectTemplates"},
+    {"General", "ColorBookLocation", "/usr/share/zentrik/Support/Color"},
+    {"General", "PrinterStyleSheetDir", "/usr/share/zentrik/PlotStyles"},
+    {"General Configuration", "MenuFile", "/usr/share/zentrik/Support/zntk.cuix"},
+};
+
 Registry defaultRegistry()
 {
     Registry registry;
@@ -141,6 +156,9 @@ Registry defaultRegistry()
     setValue(registry.keys, profiles, QString(), REG_SZ, stringData(kProfileName));
     for (const char* sub : {"General", "General Configuration", "Editor Configuration"})
         createKey(registry.keys, profile + QLatin1Char('\\') + QLatin1String(sub));
+    for (const ProfileString& value : kProfileStrings)
+        setValue(registry.keys, profile + QLatin1Char('\\') + QLatin1String(value.key), QLatin1String(value.name),
+                 REG_SZ, stringData(QLatin1String(value.text)));
     createKey(registry.keys, kLocalMachine + QLatin1Char('\\') + kUserRoot);
     registry.parentKey = toWide(kProfiles);
     registry.profileName = toWide(kProfileName);

@@ -72,6 +72,8 @@ const Default kDefaults[] = {
     {"PDFIMPORTIMAGEPATH", RTSTR, 0, ""},
     {"XCOMPAREBAKPATH", RTSTR, 0, ""},
     {"ACTIVITYINSIGHTSPATH", RTSTR, 0, ""},
+    {"FONTALT", RTSTR, 0, "simplex.shx"},
+    {"REFEDITSAVECONFIRM", RTSHORT, 1, nullptr},
     // Graphics system
     {"*FRAMEINTERACTIVITYMODE", RTSHORT, 1, nullptr},
 };

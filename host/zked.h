@@ -54,3 +54,6 @@ void csregen();
 // Native handle of the host's main window, or null when it has none.
 void* zdsw_zntkMainWnd();
 void resetPalettes();
+
+// Runs a command given as (type, value) pairs ended by 0, like zkutBuildList.
+int zkedCommandS(int type, ...);

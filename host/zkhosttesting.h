@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zkdb.h"
+#include "zkprefs.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,5 +40,16 @@ void addStandInModule(const QString& fileName, const QString& service, const QSt
                       StandInFunction function);
 // A layer of the current drawing, for colours that follow their layer.
 ZkDbObjectId addLayer(const QString& name, const ZkCmColor& color);
+
+// The next font selection is not shown: it answers with `family` when accepted.
+void answerFontDialog(bool accepted, const QString& family = QString());
+void setProjects(const std::vector<CProjectName>& projects);
+std::vector<CProjectName> projects();
+// The value asetenv() last stored under `name`.
+QString environment(const QString& name);
+void setMultipleSessions(bool several);
+void setAppDefaults(bool present);
+// Reading a drawing fails by an exception instead of a status.
+void setDrawingReadsThrow(bool throws);
 
 } // namespace zkhost::testing

@@ -1,8 +1,9 @@
 // The host SDK's wide string classes: 32-bit characters, as the host takes and returns text.
 #pragma once
 
+#include <cctype>
+#include <cwctype>
 #include <string>
-#include <vector>
 
 template <class CT>
 class CStdStr : public std::basic_string<CT> {
@@ -13,21 +14,53 @@ public:
     CStdStr(const Base& other) : Base(other) {}
     CStdStr(Base&& other) : Base(std::move(other)) {}
 
-    // Splits at any of `delimiters`; empty pieces are dropped.
-    std::vector<CStdStr> Tokenize(const CT* delimiters) const
+    // The next token from `position` on, skipping the delimiters in front of it; `position`
+    // is left at the delimiter that ends it (or at the end). A rest of delimiters only gives
+    // an empty token with the position at the end; past the end the position becomes -1.
+    CStdStr Tokenize(const CT* delimiters, int& position) const
     {
-        std::vector<CStdStr> pieces;
-        typename Base::size_type start = 0;
-        while (start <= this->size()) {
-            const auto end = this->find_first_of(delimiters, start);
-            const auto piece = this->substr(start, end == Base::npos ? Base::npos : end - start);
-            if (!piece.empty())
-                pieces.emplace_back(piece);
-            if (end == Base::npos)
-                break;
-            start = end + 1;
+        if (position < 0)
+            position = 0;
+        if (this->empty() || !delimiters || !*delimiters || typename Base::size_type(position) >= this->size()) {
+            position = -1;
+            return CStdStr();
         }
-        return pieces;
+        const auto start = this->find_first_not_of(delimiters, typename Base::size_type(position));
+        if (start == Base::npos) {
+            position = int(this->size());
+            return CStdStr();
+        }
+        auto end = this->find_first_of(delimiters, start);
+        if (end == Base::npos)
+            end = this->size();
+        position = int(end);
+        return CStdStr(this->substr(start, end - start));
+    }
+
+    // White space as the current C locale classifies it.
+    CStdStr& TrimLeft()
+    {
+        auto first = this->begin();
+        while (first != this->end() && isSpace(*first))
+            ++first;
+        this->erase(this->begin(), first);
+        return *this;
+    }
+
+    CStdStr& TrimRight()
+    {
+        while (!this->empty() && isSpace(this->back()))
+            this->pop_back();
+        return *this;
+    }
+
+private:
+    static bool isSpace(CT c)
+    {
+        if constexpr (sizeof(CT) == 1)
+            return std::isspace(static_cast<unsigned char>(c)) != 0;
+        else
+            return std::iswspace(static_cast<std::wint_t>(c)) != 0;
     }
 };
 

@@ -194,8 +194,8 @@ void TestCursorAndSelectionTab::everyChangeIsWrittenInRegistrationOrder()
                                             "zkedSetVar(COMMANDPREVIEW, 0)", "zkedSetVar(GRIPS, 0)",
                                             "zkedSetVar(GRIPBLOCK, 1)", "zkedSetVar(GRIPTIPS, 0)",
                                             "zkedSetVar(GRIPOBJLIMIT, 250)", "zkedSetVar(GRIPSIZE, 12)"}));
-    // No other page writes anything after them.
-    QVERIFY(calls.mid(12).filter(QStringLiteral("zkedSet")).isEmpty());
+    // No later page writes a variable or a colour; the Application page writes only its locations.
+    QCOMPARE(calls.filter(QStringLiteral("zkedSet")).size(), 12);
     QVERIFY(calls.contains(QStringLiteral("updcfghdr()")));
     QCOMPARE(crosshairColor(), DWORD(0x0000FF));
     QCOMPARE(prefs.nAutoSnapMarkerSize, short(17));

@@ -219,12 +219,12 @@ void TestEndToEnd::preferencesCommandRunsTheDialogAndOkRefreshesTheHost()
     QVERIFY(zkhost::runCommand(QStringLiteral("PREFERENCES")));
     QCOMPARE(title, QStringLiteral("Programmeinstellungen"));
     const QStringList calls = zkhost::testing::calls();
-    // The General page passes the save format on and the Look & Feel page its tooltip settings.
-    QCOMPARE(calls.mid(0, 5), QStringList({"setDefaultFormatForSave(64)", "zkedToolTipSettingChanged()",
-                                           "updcfghdr()", "updedcfg(0)",
-                                           "zkedToolTipSettingChanged()"}));
+    // The Application page writes its file locations back first; then the host is refreshed.
+    const int refresh = int(calls.indexOf(QStringLiteral("updcfghdr()")));
+    QVERIFY(refresh >= 0);
+    QCOMPARE(calls.mid(refresh, 3), QStringList({"updcfghdr()", "updedcfg(0)", "zkedToolTipSettingChanged()"}));
     QCOMPARE(calls.last(), QStringLiteral("SetDiastat(1)"));
-    QCOMPARE(zkhost::testing::calls("RegSetValueExW").size(), 4);
+    QCOMPARE(zkhost::testing::calls("RegSetValueExW").filter(QStringLiteral("Options Dialog")).size(), 4);
     QVERIFY(zkhost::testing::calls("zkedSetVar").isEmpty());
 }
 

@@ -68,6 +68,9 @@ private slots:
     void registryReportsTheSizeOfAValueTooLargeForTheBuffer();
     void commandsAreFoundByEitherNameIgnoringCase();
     void removingAGroupRemovesOnlyItsCommands();
+    void tokenizeGivesOneTokenPerCallAndEndsAtMinusOne_data();
+    void tokenizeGivesOneTokenPerCallAndEndsAtMinusOne();
+    void trimmingRemovesWhiteSpaceOnItsSideOnly();
 };
 
 void TestHost::everyVariableStartsWithItsHostType_data()
@@ -250,6 +253,51 @@ void TestHost::removingAGroupRemovesOnlyItsCommands()
     QVERIFY(commandStack()->commandsInGroup(L"GROUP").empty());
     QVERIFY(commandStack()->lookupGlobalCmd(L"THREE"));
     QCOMPARE(commandStack()->removeGroup(L"GROUP"), Zk::eKeyNotFound);
+}
+
+void TestHost::tokenizeGivesOneTokenPerCallAndEndsAtMinusOne_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("delimiters");
+    QTest::addColumn<int>("start");
+    // Each call as "token@position", until the position is -1.
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("A;;B; skips runs of separators") << "A;;B;" << ";" << 0
+        << QStringList{"A@1", "B@4", "@5", "@-1"};
+    QTest::newRow("no separator") << "abc" << ";" << 0 << QStringList{"abc@3", "@-1"};
+    QTest::newRow("separators only") << ";;" << ";" << 0 << QStringList{"@2", "@-1"};
+    QTest::newRow("empty text") << "" << ";" << 0 << QStringList{"@-1"};
+    QTest::newRow("no delimiters") << "a;b" << "" << 0 << QStringList{"@-1"};
+    QTest::newRow("negative start counts as 0") << "x,y" << ",;" << -5 << QStringList{"x@1", "y@3", "@-1"};
+    QTest::newRow("start past the end") << "x" << ";" << 7 << QStringList{"@-1"};
+    QTest::newRow("blanks are tokens") << " A ; ; B " << ";" << 0 << QStringList{" A @3", " @5", " B @9", "@-1"};
+}
+
+void TestHost::tokenizeGivesOneTokenPerCallAndEndsAtMinusOne()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, delimiters);
+    QFETCH(int, start);
+    QFETCH(QStringList, calls);
+    const CStdStrW wideText = text.toStdWString();
+    const std::wstring wideDelimiters = delimiters.toStdWString();
+    QStringList seen;
+    int position = start;
+    for (int guard = 0; guard < 20 && (seen.isEmpty() || position != -1); ++guard) {
+        const CStdStrW token = wideText.Tokenize(wideDelimiters.c_str(), position);
+        seen << QString::fromStdWString(token) + QLatin1Char('@') + QString::number(position);
+    }
+    QCOMPARE(seen, calls);
+}
+
+void TestHost::trimmingRemovesWhiteSpaceOnItsSideOnly()
+{
+    CStdStrW text = L" \t A  B \n";
+    CStdStrW left = text;
+    QCOMPARE(QString::fromStdWString(left.TrimLeft()), QStringLiteral("A  B \n"));
+    QCOMPARE(QString::fromStdWString(text.TrimRight()), QStringLiteral(" \t A  B"));
+    CStdStrW blank = L"  ";
+    QVERIFY(blank.TrimLeft().TrimRight().empty());
 }
 
 QTEST_MAIN(TestHost)

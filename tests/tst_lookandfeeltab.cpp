@@ -143,7 +143,7 @@ void TestLookAndFeelTab::everyChangeIsWrittenInCreationOrder()
     const QStringList calls = zkhost::testing::calls();
     QCOMPARE(zkhost::testing::calls("zkedSetVar"), writes);
     const int lastWrite = int(calls.lastIndexOf(writes.last()));
-    QCOMPARE(calls.mid(lastWrite + 1, 2), QStringList({"zkedToolTipSettingChanged()", "updcfghdr()"}));
+    QCOMPARE(calls.value(lastWrite + 1), QStringLiteral("zkedToolTipSettingChanged()"));
 }
 
 void TestLookAndFeelTab::editionsShowTheirGroups_data()

@@ -8,6 +8,7 @@
 #include <zkhosttesting.h>
 
 #include <QScrollBar>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 using namespace zktest;
@@ -233,7 +234,7 @@ void TestSearch::popupOpensAboveTheFieldAtTheScreenBottom()
 void TestSearch::emptiedFieldListsEverySearchableText()
 {
     DialogDriver driver(kGeneralRow);
-    FixturePage fixture = addFixturePage(driver.dialog(), 1);
+    addFixturePage(driver.dialog(), 1);
     QStringList every;
     auto* stack = driver.dialog().findChild<QStackedWidget*>();
     for (int i = 0; i < stack->count(); ++i)
@@ -245,13 +246,16 @@ void TestSearch::emptiedFieldListsEverySearchableText()
                 text = box->text();
             else if (auto* button = qobject_cast<ZkxUiPushButton*>(widget))
                 text = button->text();
-            else if (widget == fixture.tree)
-                every << "Fixture folders" << "Fixture fonts" << "Fixture deep entry" << "Fixture other entry";
+            else if (auto* tree = qobject_cast<QTreeWidget*>(widget))
+                for (QTreeWidgetItemIterator entry(tree); *entry; ++entry)
+                    if (!(*entry)->text(0).isEmpty())
+                        every << (*entry)->text(0);
             if (!text.isEmpty())
                 every << text;
         }
     QVERIFY(every.contains("Display polar tracking vector"));
     QVERIFY(every.contains("Arc & circle smoothness:"));
+    QVERIFY(every.contains("Fixture deep entry"));
 
     typeIntoField(driver, "polar");
     QTRY_VERIFY_WITH_TIMEOUT(popupShown(), kSearchTimeoutMs);

@@ -1,8 +1,1100 @@
 #include "ZkApplicationTab.h"
 
-ZkApplicationTab::ZkApplicationTab(QWidget* parent) : ZkPreferencePage(tr("Application"), parent)
+#include "ZkFilePickers.h"
+#include "ZkPreferencesUtils.h"
+#include "ZkValueProxyPath.h"
+
+#include <ZkxUiWidgets.h>
+#include <Zkx.h>
+#include <zkdbdatabase.h>
+#include <zked.h>
+#include <zkfontdialog.h>
+#include <zkprefs.h>
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTreeWidgetItemIterator>
+#include <stdexcept>
+
+namespace {
+
+// Item flags.
+constexpr quint64 kHeading = 0x1;
+constexpr quint64 kBrowseFolder = 0x2;
+constexpr quint64 kBrowseFile = 0x4;
+constexpr quint64 kEditInPlace = 0x8;
+constexpr quint64 kCanAdd = 0x10;
+constexpr quint64 kCanRemove = 0x20;
+constexpr quint64 kCanMove = 0x40;
+constexpr quint64 kCanSetCurrent = 0x80;
+constexpr quint64 kNoChangePath = 0x8000 | 0x200000 | 0x400000;
+constexpr quint64 kSelectFont = 0x40000;
+constexpr quint64 kProjectName = 0x80000;
+constexpr quint64 kProjectPath = 0x100000;
+constexpr quint64 kLayoutTemplate = 0x10000000;
+constexpr quint64 kQNewTemplate = 0x8000000;
+constexpr quint64 kNewEntriesBelow = 0x20000000;
+constexpr quint64 kLocked = 0x80000000;
+
+// Value flags: folder lists, project items and placeholders.
+constexpr quint64 kListEntry = 0x172;
+constexpr quint64 kProjectFolder = 0x100172;
+constexpr quint64 kProjectNameItem = 0x800B0;
+constexpr quint64 kNoProjects = 0x100132;
+constexpr quint64 kRemovedPlaceholder = 0x13;
+
+constexpr int kPlaceholderIcon = 18;
+constexpr int kNewProjectIcon = 19;
+constexpr int kProjectIcon = 12;
+constexpr int kCurrentProjectIcon = 21;
+constexpr int kNoIcon = -1;
+constexpr wchar_t kSeparator = L';';
+
+const char kNewItemTip[] = "-TEMPORARY-NEW-ITEM-";
+
+// Guards: one browser of each kind at a time, and no edit check while an item is removed.
+bool g_browsingFile = false;
+bool g_browsingFolder = false;
+bool bAlreadyRemoving = false;
+
+struct FileFilter {
+    quint64 bit;
+    const char* description;
+    const char* extensions;
+};
+
+// The first bit of an item's flags that is listed here chooses the browser's filter.
+const FileFilter kFileFilters[] = {
+    {0x10000, QT_TRANSLATE_NOOP("ZkApplicationTab", "Customization files (*.cuix)"), QT_TRANSLATE_NOOP("ZkApplicationTab", "cuix")},
+    {0x400, QT_TRANSLATE_NOOP("ZkApplicationTab", "Log File (*.LOG)|All (*.*)"), QT_TRANSLATE_NOOP("ZkApplicationTab", "log;*")},
+    {0x800, QT_TRANSLATE_NOOP("ZkApplicationTab", "Plot Program (*.EXE)|All (*.*)"), QT_TRANSLATE_NOOP("ZkApplicationTab", "exe;*")},
+    {0x1000, QT_TRANSLATE_NOOP("ZkApplicationTab", "Help (*.HTML)"), QT_TRANSLATE_NOOP("ZkApplicationTab", "html")},
+    {0x2000, QT_TRANSLATE_NOOP("ZkApplicationTab", "Text Editor (*.EXE)"), QT_TRANSLATE_NOOP("ZkApplicationTab", "exe")},
+    {0x4000, QT_TRANSLATE_NOOP("ZkApplicationTab", "Font Map (*.FMP)"), QT_TRANSLATE_NOOP("ZkApplicationTab", "fmp")},
+    {0x20000, QT_TRANSLATE_NOOP("ZkApplicationTab", "Autosave File (*.SV$)"), QT_TRANSLATE_NOOP("ZkApplicationTab", "sv$")},
+    {0x1000000, QT_TRANSLATE_NOOP("ZkApplicationTab", "Custom Dict (*.CUS)"), QT_TRANSLATE_NOOP("ZkApplicationTab", "cus")},
+    {0x2000000, QT_TRANSLATE_NOOP("ZkApplicationTab", "Print File (*.PLT)|All (*.*)"), QT_TRANSLATE_NOOP("ZkApplicationTab", "plt;*")},
+    {0x4000000, QT_TRANSLATE_NOOP("ZkApplicationTab", "All Files (*.*)"), ""},
+    {kQNewTemplate, QT_TRANSLATE_NOOP("ZkApplicationTab", "Template File (*.dwt)"), QT_TRANSLATE_NOOP("ZkApplicationTab", "dwt")},
+    {kLayoutTemplate, QT_TRANSLATE_NOOP("ZkApplicationTab", "Template File (*.dwt)"), QT_TRANSLATE_NOOP("ZkApplicationTab", "dwt")},
+    {0, QT_TRANSLATE_NOOP("ZkApplicationTab", "All Files (*.*)"), QT_TRANSLATE_NOOP("ZkApplicationTab", "*")},
+};
+
+const FileFilter& fileFilterFor(quint64 flags)
 {
-    setWhatsThis(QStringLiteral("ApplicationPreferencesDialog_ApplicationTab"));
+    for (const FileFilter& filter : kFileFilters)
+        if (filter.bit == 0 || (flags & filter.bit))
+            return filter;
+    return kFileFilters[std::size(kFileFilters) - 1];
 }
 
+QVariantList itemData(const QTreeWidgetItem* item)
+{
+    const QVariant data = item ? item->data(0, Qt::UserRole) : QVariant();
+    const QVariantList values = data.toList();
+    return values.size() == 3 ? values : QVariantList();
+}
+
+// The square of the strip with magenta made transparent.
+QPixmap stripSquare(const QImage& strip, int number)
+{
+    const int side = strip.height();
+    QImage square = strip.copy(side * number, 0, side, side).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if ((square.pixel(x, y) & 0xFFFFFF) == 0xFF00FF)
+                square.setPixel(x, y, 0);
+    return QPixmap::fromImage(square);
+}
+
+// The item after `item` in tree order when it is still in `item`'s group.
+QTreeWidgetItem* nextInGroup(QTreeWidgetItem* item, int group)
+{
+    QTreeWidgetItemIterator it(item);
+    ++it;
+    const QVariantList data = itemData(*it);
+    return *it && !data.isEmpty() && data[2].toInt() == group ? *it : nullptr;
+}
+
+bool pathExists(const QString& path) { return QFileInfo::exists(path); }
+
+} // namespace
+
+struct ZkApplicationTab::Node {
+    const char* title;
+    int icon;
+    quint64 flags;
+    int parent;  // distance back to the parent record; 0: top level
+    void (ZkApplicationTab::*sync)(QTreeWidgetItem*, bool);
+    bool notInQS;
+};
+
+const ZkApplicationTab::Node ZkApplicationTab::FileTabNodes[kNodeCount] = {
+    {QT_TR_NOOP("Support File Search Path"), 12, 0x111, 0, &ZkApplicationTab::syncSearchPath, false},
+    {QT_TR_NOOP("Working Support File Search Path"), 12, 0x1, 0, &ZkApplicationTab::syncWorkingSearchPath, true},
+    {QT_TR_NOOP("Trusted Locations"), 12, 0x111, 0, &ZkApplicationTab::syncSearchTrustPath, true},
+    {QT_TR_NOOP("Project Files Search Path"), 19, 0x111, 0, &ZkApplicationTab::syncProjectSearchPath, false},
+    {QT_TR_NOOP("Customization Files"), 16, 0x1, 0, nullptr, false},
+    {QT_TR_NOOP("Main Customization File"), 3, 0x1, 1, &ZkApplicationTab::syncMenuFile, false},
+    {QT_TR_NOOP("Command Aliases"), 1, 0x111, 2, &ZkApplicationTab::syncPGPFile, false},
+    {QT_TR_NOOP("Text Editor, Dictionary, and Font File Names"), 16, 0x1, 0, nullptr, false},
+    {QT_TR_NOOP("Custom Dictionary File"), 3, 0x1, 1, &ZkApplicationTab::syncCustDict, false},
+    {QT_TR_NOOP("Alternate Font File"), 8, 0x1, 2, &ZkApplicationTab::syncAltFont, false},
+    {QT_TR_NOOP("Font Mapping File"), 9, 0x1, 3, &ZkApplicationTab::syncFontMap, false},
+    {QT_TR_NOOP("Printer Support File Path"), 16, 0x1, 0, nullptr, false},
+    {QT_TR_NOOP("Plot Style Table Search Path"), 4, 0x20000111, 1, &ZkApplicationTab::syncStyleSheetSearchPath, false},
+    {QT_TR_NOOP("Automatic Save File Location"), 14, 0x1, 0, &ZkApplicationTab::syncAutoSavePath, false},
+    {QT_TR_NOOP("Color Book Locations"), 12, 0x111, 0, &ZkApplicationTab::syncColorBookLoc, false},
+    {QT_TR_NOOP("Template Settings"), 16, 0x1, 0, nullptr, false},
+    {QT_TR_NOOP("Drawing Template File Location"), 14, 0x1, 1, &ZkApplicationTab::syncDwtFileLoc, false},
+    {QT_TR_NOOP("Project Template File Location"), 14, 0x1, 2, &ZkApplicationTab::syncSSTmplFileLoc, true},
+    {QT_TR_NOOP("Default Template File Name for QNEW"), 23, 0x1, 3, &ZkApplicationTab::syncQNewTmpl, false},
+    {QT_TR_NOOP("Default Template for Layout Creation and Page Setups Overrides"), 23, 0x1, 4,
+     &ZkApplicationTab::syncSheetTmpl, true},
+    {QT_TR_NOOP("Log File Location"), 14, 0x1, 0, &ZkApplicationTab::syncLogFileLoc, false},
+    {QT_TR_NOOP("Texture Maps Search Path"), 12, 0x111, 0, &ZkApplicationTab::syncAVESearchPath, true},
+    {QT_TR_NOOP("Web File Search Path"), 12, 0x1, 0, &ZkApplicationTab::syncIESPath, true},
+    {QT_TR_NOOP("PDF Import Image Location"), 12, 0x1, 0, &ZkApplicationTab::syncPdfImagePath, false},
+    {QT_TR_NOOP("Xref Compare Backup"), 12, 0x1, 0, &ZkApplicationTab::syncXcompareBackupPath, false},
+    {QT_TR_NOOP("Activity Insights Location"), 12, 0x1, 0, &ZkApplicationTab::syncAIEventLocation, false},
+};
+
+ZkApplicationTab::ZkApplicationTab(QWidget* parent) : ZkPreferencePage(tr("Application"), parent)
+{
+    iconStrip = std::make_unique<QImage>(QStringLiteral(":/images/core_prefdlg.bmp"));
+    setWhatsThis(QStringLiteral("ApplicationPreferencesDialog_ApplicationTab"));
+    if (!createControls())
+        throw std::exception();
+}
+
+// The tree's items go with the tree; the filters after it, since items never refer to them.
+ZkApplicationTab::~ZkApplicationTab() = default;
+
 QString ZkApplicationTab::getIconName() const { return QStringLiteral("ApplicationPage"); }
+
+bool ZkApplicationTab::createControls()
+{
+    initializeData();
+    auto* column = createTreeColumn();
+    createActionMenu();
+    auto* row = createButtonRow();
+    auto* layout = new ZkxUiVBoxLayout;
+    layout->addLayout(column);
+    layout->addLayout(row);
+    setLayout(layout);
+    tree->setFocus();
+    if (headings[0])
+        headings[0]->setSelected(true);
+    tree->setCurrentItem(headings[0]);
+    updateButtonStates();
+    return true;
+}
+
+void ZkApplicationTab::initializeData()
+{
+    const bool full = !Zkx::isQS();
+    supportPathProxy = createFilter(new ZkValueProxyPrefDynamicPath);
+    if (full) {
+        trustedPathsProxy = createFilter(new ZkValueProxyStringSysVar(QStringLiteral("TRUSTEDPATHS")));
+        workingSupportPathProxy = createFilter(new ZkValueProxyPrefDynamicPath);
+    }
+    textEditorProxy = createFilter(new ZkValueProxyTextEditorPath);
+    customDictionaryProxy = createFilter(new ZkValueProxyCStringRef(&prefs.strCustomDictionary));
+    altFontProxy = createFilter(new ZkValueProxyCStringRef(&prefs.strAltFont));
+    fontMapProxy = createFilter(new ZkValueProxyCStringRef(&prefs.strFontMap));
+    plotStyleProxy = createFilter(new ZkValueProxyPrinterStyleSheetPath);
+    autoSaveProxy = createFilter(new ZkValueProxyStringSysVar(QStringLiteral("SAVEFILEPATH")));
+    colorBookProxy = createFilter(new ZkValueProxyStringRegistry(QStringLiteral("General"), QStringLiteral("ColorBookLocation")));
+    templatePathProxy = createFilter(new ZkValueProxyStringRegistryWithAppDefaultSetting(
+        QStringLiteral("General"), QStringLiteral("TemplatePath"), &CZkAppDefaults::SetTemplatePath));
+    qnewTemplateProxy = createFilter(new ZkValueProxyQNewTemplatePath(
+        QStringLiteral("General"), QStringLiteral("QNewTemplate"), &CZkAppDefaults::SetQnewTemplate));
+    if (full) {
+        pageSetupTemplateProxy = createFilter(new ZkValueProxyStringRegistryWithAppDefaultSetting(
+            QStringLiteral("General"), QStringLiteral("AlternativePageSetUpsTemplate"),
+            &CZkAppDefaults::SetAltPageSetUpsTemplate));
+        projectTemplateProxy = createFilter(new ZkValueProxyStringRegistryWithAppDefaultSetting(
+            QStringLiteral("General"), QStringLiteral("SheetSetTemplatePath"), &CZkAppDefaults::SetSheetSetTemplatePath));
+    }
+    logFileProxy = createFilter(new ZkValueProxyCStringRef(&prefs.strLogFilePath));
+    if (full) {
+        textureMapsProxy = createFilter(new ZkValueProxyCStringRefInternal(&strPrefAVEMaps));
+        webFileProxy = createFilter(new ZkValueProxyCStringRef(&strIESPaths));
+    }
+    projectNameProxy = createFilter(new ZkValueProxyStringSysVar(QStringLiteral("PROJECTNAME")));
+    menuFileProxy = createFilter(new ZkValueProxyMenuFilePath);
+    aliasFileProxy = createFilter(new ZkValueProxyPGPFile(ZkPreferencesUtils::getPGPFile(ZKPU_PGP_SOURCE_COMMAND_ALIAS)));
+    pdfImageProxy = createFilter(new ZkValueProxyStringSysVar(QStringLiteral("PDFIMPORTIMAGEPATH")));
+    xcompareProxy = createFilter(new ZkValueProxyStringSysVar(QStringLiteral("XCOMPAREBAKPATH")));
+    activityProxy = createFilter(new ZkValueProxyStringSysVar(QStringLiteral("ACTIVITYINSIGHTSPATH")));
+}
+
+QLayout* ZkApplicationTab::createTreeColumn()
+{
+    auto* column = new ZkxUiVBoxLayout;
+    column->addWidget(new ZkxUiLabel(tr("Files"), this));
+    tree = new ZkxUiTreeWidget(this);
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    tree->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    tree->setEditTriggers(QAbstractItemView::SelectedClicked);
+    connect(tree, SIGNAL(itemDoubleClicked(QTreeWidgetItem*,int)), this, SLOT(onItemDoubleClicked(QTreeWidgetItem*,int)));
+    connect(tree, SIGNAL(itemSelectionChanged()), this, SLOT(onItemSelectionChanged()));
+    connect(tree->itemDelegate(), SIGNAL(closeEditor(QWidget*,QAbstractItemDelegate::EndEditHint)), this,
+            SLOT(onItemEditDone()));
+    tree->header()->setStretchLastSection(false);
+    tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree->header()->hide();
+    column->addWidget(tree);
+    column->setContentsMargins(5, 5, 5, 0);
+    setupTree();
+    return column;
+}
+
+void ZkApplicationTab::createActionMenu()
+{
+    actionMenu = new ZkxUiMenu(this);
+    const auto addAction = [this](const QString& text, const char* slot) {
+        auto* action = new ZkxUiAction(text, actionMenu);
+        connect(action, SIGNAL(triggered()), this, slot);
+        actionMenu->addAction(action);
+        return action;
+    };
+    changePathAction = addAction(tr("&Change Path"), SLOT(onBrowseClick()));
+    actionMenu->addSeparator();
+    moveUpAction = addAction(tr("&Move Item Up"), SLOT(onMoveUpClick()));
+    moveDownAction = addAction(tr("&Move Item Down"), SLOT(onMoveDownClick()));
+    actionMenu->addSeparator();
+    setCurrentAction = addAction(tr("&Set as Current"), SLOT(onSetCurrentClick()));
+}
+
+ZkxUiToolButton* ZkApplicationTab::createToolButton(const QString& icon)
+{
+    auto* button = new ZkxUiToolButton(this);
+    button->setIcon(QIcon(icon));
+    button->setIconSize(QSize(23, 23));
+    button->setMinimumSize(30, 23);
+    button->setMaximumSize(30, 23);
+    return button;
+}
+
+QLayout* ZkApplicationTab::createButtonRow()
+{
+    addButton = createToolButton(QStringLiteral(":/images/list-add.png"));
+    connect(addButton, SIGNAL(clicked()), this, SLOT(onAddClick()));
+    removeButton = createToolButton(QStringLiteral(":/images/list-remove.png"));
+    connect(removeButton, SIGNAL(clicked()), this, SLOT(onRemoveClick()));
+    actionButton = createToolButton(QStringLiteral(":/images/list-action.png"));
+    actionButton->setMenu(actionMenu);
+    actionButton->setPopupMode(QToolButton::InstantPopup);
+    auto* resetMessages = new ZkxUiPushButton(tr("Reset hidden messages"), this);
+    connect(resetMessages, SIGNAL(clicked()), this, SLOT(onResetHiddenMessageClick()));
+    auto* resetOptions = new ZkxUiPushButton(tr("Reset Application Options..."), this);
+    connect(resetOptions, SIGNAL(clicked()), this, SLOT(onResetAppOptionsClick()));
+    resetOptions->setEnabled(!Halvorn::Zentrik::PAL::Process::getMultipleSessions());
+
+    auto* row = new ZkxUiHBoxLayout;
+    row->setSpacing(0);
+    row->addWidget(addButton);
+    row->addWidget(removeButton);
+    row->addWidget(actionButton);
+    row->addStretch();
+    if (isSandboxed()) {
+        auto* securePaths = new ZkxUiPushButton(tr("Secure Path Manager"), this);
+        connect(securePaths, SIGNAL(clicked()), this, SLOT(onSecurePathsClick()));
+        row->addWidget(securePaths);
+        row->addSpacing(10);
+    }
+    row->addWidget(resetMessages);
+    row->addSpacing(10);
+    row->addWidget(resetOptions);
+    row->setContentsMargins(5, 5, 5, 0);
+    return row;
+}
+
+bool ZkApplicationTab::isNodeShown(int node) const { return !(FileTabNodes[node].notInQS && Zkx::isQS()); }
+
+void ZkApplicationTab::setupTree()
+{
+    tree->clear();
+    headings.fill(nullptr);
+    for (int node = 0; node < kNodeCount; ++node) {
+        if (!isNodeShown(node))
+            continue;
+        const Node& record = FileTabNodes[node];
+        QTreeWidgetItem* parent = record.parent > 0 ? headings[node - record.parent] : nullptr;
+        headings[node] = createTreeItem(parent, tr(record.title), record.flags, record.icon);
+        if (record.sync)
+            (this->*record.sync)(headings[node], true);
+    }
+}
+
+bool ZkApplicationTab::updateDwgState()
+{
+    if (!ZkPreferencePage::updateDwgState())
+        return false;
+    for (int node = 0; node < kNodeCount; ++node) {
+        const Node& record = FileTabNodes[node];
+        if (isNodeShown(node) && record.sync)
+            (this->*record.sync)(headings[node], false);
+    }
+    return true;
+}
+
+QTreeWidgetItem* ZkApplicationTab::createTreeItem(QTreeWidgetItem* parent, const QString& text, quint64 flags, int icon)
+{
+    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+    if (text == internalPathText())
+        flags = (flags | kCanAdd | kLocked) & ~kCanRemove;
+    item->setText(0, text);
+    item->setToolTip(0, text);
+    int group = tree->topLevelItemCount();
+    if (parent && !getItemIndex(parent, group))
+        group = -1;
+    item->setData(0, Qt::UserRole, QVariantList{flags, icon, group});
+    item->setExpanded(false);
+    Qt::ItemFlags itemFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (flags & kProjectName)
+        itemFlags |= Qt::ItemIsEditable;
+    item->setFlags(itemFlags);
+    setItemIcon(item, icon + 1);
+    return item;
+}
+
+void ZkApplicationTab::setItemIcon(QTreeWidgetItem* item, int n)
+{
+    QIcon icon;
+    const int squares = iconStrip->height() > 0 ? iconStrip->width() / iconStrip->height() : 0;
+    if (n > 0 && n <= squares) {
+        icon.addPixmap(stripSquare(*iconStrip, n - 1), QIcon::Normal, QIcon::Off);
+        if (n >= 13 && n <= 22)
+            icon.addPixmap(stripSquare(*iconStrip, n), QIcon::Normal, QIcon::On);
+    }
+    item->setIcon(0, icon);
+    QVariantList data = itemData(item);
+    if (!data.isEmpty()) {
+        data[1] = n - 1;
+        item->setData(0, Qt::UserRole, data);
+    }
+}
+
+bool ZkApplicationTab::getItemFlags(const QTreeWidgetItem* item, quint64& flags)
+{
+    const QVariantList data = itemData(item);
+    if (data.isEmpty())
+        return false;
+    flags = data[0].toULongLong();
+    return true;
+}
+
+bool ZkApplicationTab::getItemIconIndex(const QTreeWidgetItem* item, int& icon)
+{
+    const QVariantList data = itemData(item);
+    if (data.isEmpty())
+        return false;
+    icon = data[1].toInt();
+    return true;
+}
+
+bool ZkApplicationTab::getItemIndex(const QTreeWidgetItem* item, int& group)
+{
+    const QVariantList data = itemData(item);
+    if (data.isEmpty())
+        return false;
+    group = data[2].toInt();
+    return true;
+}
+
+// No icon number, or the warning sign of an empty placeholder.
+bool ZkApplicationTab::hasPlaceholderIcon(const QTreeWidgetItem* item)
+{
+    int icon = kNoIcon;
+    return !getItemIconIndex(item, icon) || icon == kPlaceholderIcon;
+}
+
+QTreeWidgetItem* ZkApplicationTab::selectedItem() const
+{
+    const QList<QTreeWidgetItem*> selected = tree->selectedItems();
+    return selected.size() == 1 ? selected.constFirst() : nullptr;
+}
+
+void ZkApplicationTab::updateButtonStates()
+{
+    const QList<QTreeWidgetItem*> selected = tree->selectedItems();
+    quint64 flags = 0;
+    if (selected.isEmpty() || !getItemFlags(selected.constFirst(), flags))
+        return;
+    QTreeWidgetItem* item = selected.constFirst();
+    addButton->setEnabled(flags & kCanAdd);
+    removeButton->setEnabled((flags & kCanRemove) && (!(flags & kProjectPath) || isProjectItemRemoveAllowed(item)));
+    QTreeWidgetItem* parent = item->parent();
+    const int index = parent ? parent->indexOfChild(item) : tree->indexOfTopLevelItem(item);
+    const int count = parent ? parent->childCount() : tree->topLevelItemCount();
+    const bool movable = flags & kCanMove;
+    moveUpAction->setEnabled(movable && index > 0);
+    moveDownAction->setEnabled(movable && index < count - 1);
+    setCurrentAction->setEnabled((flags & kCanSetCurrent) && !isEmptyProjectFolderItem(item));
+    setCurrentAction->setText(tr("Set as Current"));
+    changePathAction->setEnabled(isChangePathAllowed(flags));
+}
+
+bool ZkApplicationTab::isChangePathAllowed(quint64 flags) const
+{
+    if (flags & kLocked)
+        return false;
+    if (flags & kSelectFont)
+        return true;
+    if (flags & (kEditInPlace | kNoChangePath))
+        return false;
+    if (flags & kHeading)
+        return !(flags & kCanSetCurrent);
+    return flags & (kBrowseFolder | kBrowseFile | kProjectName);
+}
+
+void ZkApplicationTab::onItemSelectionChanged()
+{
+    updateButtonStates();
+    quint64 flags = 0;
+    if (QTreeWidgetItem* item = selectedItem(); item && getItemFlags(item, flags) && !(flags & kProjectName))
+        textBeforeEdit = item->text(0);
+}
+
+// Only project names are editable by the tree itself; other items become so for one edit.
+void ZkApplicationTab::editInPlace(QTreeWidgetItem* item)
+{
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    tree->editItem(item, 0);
+}
+
+// --- Between settings and the tree -------------------------------------------------------
+
+// Runs of separators give no entries, and an entry that is blank once trimmed gives none
+// either; a setting without entries shows the placeholder.
+void ZkApplicationTab::createTreeItemsFromList(QTreeWidgetItem* item, ZkValueProxyString* proxy, quint64 flags,
+                                               wchar_t separator, int icon)
+{
+    const CStdStrW text = Zkx::StrConvert(proxy->toString());
+    const wchar_t delimiters[] = {separator, L'\0'};
+    int created = 0;
+    int position = 0;
+    for (CStdStrW token = text.Tokenize(delimiters, position); !token.empty();
+         token = text.Tokenize(delimiters, position)) {
+        token.TrimLeft().TrimRight();
+        if (token.empty())
+            continue;
+        createTreeItem(item, Zkx::StrConvert(token), flags, icon);
+        ++created;
+    }
+    if (created == 0)
+        createTreeItem(item, emptyPathText(), flags, icon);
+}
+
+void ZkApplicationTab::treeItemsToList(QTreeWidgetItem* item, ZkValueProxyString* proxy, wchar_t separator)
+{
+    QStringList texts;
+    for (int i = 0; i < item->childCount(); ++i)
+        texts << item->child(i)->text(0);
+    proxy->fromString(texts.join(QChar(separator)));
+}
+
+void ZkApplicationTab::syncOneNode(QTreeWidgetItem* item, bool toTree, ZkValueProxyString* proxy, quint64 flags,
+                                   int icon)
+{
+    if (toTree) {
+        createTreeItem(item, proxy->toString(), flags, icon);
+        return;
+    }
+    int group = 0;
+    if (!getItemIndex(item, group))
+        return;
+    if (QTreeWidgetItem* value = nextInGroup(item, group))
+        proxy->fromString(value->text(0));
+}
+
+void ZkApplicationTab::syncMultiPaths(QTreeWidgetItem* item, bool toTree, ZkValueProxyString* proxy, quint64 flags)
+{
+    if (toTree)
+        createTreeItemsFromList(item, proxy, flags, kSeparator, kNoIcon);
+    else
+        treeItemsToList(item, proxy, kSeparator);
+}
+
+void ZkApplicationTab::syncSearchPath(QTreeWidgetItem* item, bool toTree)
+{
+    syncMultiPaths(item, toTree, supportPathProxy.get(), kListEntry);
+}
+
+// Shown for reference: the host builds it, so it is never written back.
+void ZkApplicationTab::syncWorkingSearchPath(QTreeWidgetItem* item, bool toTree)
+{
+    if (toTree)
+        createTreeItemsFromList(item, workingSupportPathProxy.get(), 0x400000, kSeparator, kNoIcon);
+}
+
+void ZkApplicationTab::syncSearchTrustPath(QTreeWidgetItem* item, bool toTree)
+{
+    if (!toTree) {
+        treeItemsToList(item, trustedPathsProxy.get(), kSeparator);
+        return;
+    }
+    const int icon = trustedPathsProxy->toString().isEmpty() ? kPlaceholderIcon : kNoIcon;
+    createTreeItemsFromList(item, trustedPathsProxy.get(), kListEntry, kSeparator, icon);
+}
+
+void ZkApplicationTab::syncProjectSearchPath(QTreeWidgetItem* item, bool toTree)
+{
+    if (toTree)
+        initializeProjectTree(item);
+    else
+        saveProjectFolderChanges();
+}
+
+void ZkApplicationTab::syncMenuFile(QTreeWidgetItem* item, bool toTree)
+{
+    syncOneNode(item, toTree, menuFileProxy.get(), 0x80010004, kNoIcon);
+}
+
+void ZkApplicationTab::syncPGPFile(QTreeWidgetItem* item, bool toTree)
+{
+    syncOneNode(item, toTree, aliasFileProxy.get(), 0x40000001, kNoIcon);
+}
+
+void ZkApplicationTab::syncCustDict(QTreeWidgetItem* item, bool toTree)
+{
+    syncOneNode(item, toTree, customDictionaryProxy.get(), 0x1000024, kNoIcon);
+}
+
+void ZkApplicationTab::syncAltFont(QTreeWidgetItem* item, bool toTree)
+{
+    syncOneNode(item, toTree, altFontProxy.get(), 0x40020, kNoIcon);
+}
+
+void ZkApplicationTab::syncFontMap(QTreeWidgetItem* item, bool toTree)
+{
+    syncOneNode(item, toTree, fontMapProxy.get(), 0x4024, kNoIcon);
+}
+
+void ZkApplicationTab::syncStyleSheetSearchPath(QTreeWidgetItem* item, bool toTree)
+{
+    syncMultiPaths(item, toTree, plotStyleProxy.get(), kListEntry);
+}
+
+void ZkApplicationTab::syncAutoSavePath(QTreeWidgetItem* item, bool toTree)
+{
+    syncOneNode(item, toTree, autoSaveProxy.get(), 0x22, kNoIcon);
+}
+
+// An emptied list falls back to the host's default folder, and the host hears of a change.
+void ZkApplicationTab::syncColorBookLoc(QTreeWidgetItem* item, bool toTree)
+{
+    if (toTree) {
+        syncMultiPaths(item, toTree, colorBookProxy.get(), kListEntry);
+        return;
+    }
+    QString before = colorBookProxy->toString();
+    if (before.endsWith(QLatin1Char(kSeparator)))
+        before.chop(1);
+    treeItemsToList(item, colorBookProxy.get(), kSeparator);
+    QString after = colorBookProxy->toString();
+    if (after.isEmpty()) {
+        QMessageBox::warning(this, tr("Zentrik"),
+                             tr("No color book directory is specified.\nThe default color book directory will be used."),
+                             QMessageBox::Ok);
+        ZkString folder;
+        getDefaultAppPath(kAppPathColorBook, folder);
+        colorBookProxy->fromString(Zkx::StrConvert(folder));
+        after = Zkx::StrConvert(folder);
+    }
+    if (after != before) {
+        SetPrefItemEdited(2);
+        SetPrefDynamicColorBookPath(Zkx::StrConvert(after).c_str());
+    }
+}
+
+void ZkApplicationTab::syncDwtFileLoc(QTreeWidgetItem* item, bool toTree)
+{
+    syncOneNode(item, toTree, templatePathProxy.get(), 0x22, kNoIcon);
+}
+
+void ZkApplicationTab::syncSSTmplFileLoc(QTreeWidgetItem* item, bool toTree)
+{
+    syncOneNode(item, toTree, projectTemplateProxy.get(), 0x22, kNoIcon);
+}
+
+void ZkApplicationTab::syncQNewTmpl(QTreeWidgetItem* item, bool toTree)
+{
+    syncOneNode(item, toTree, qnewTemplateProxy.get(), 0x8000024, kNoIcon);
+}
+
+void ZkApplicationTab::syncSheetTmpl(QTreeWidgetItem* item, bool toTree)
+{
+    syncOneNode(item, toTree, pageSetupTemplateProxy.get(), 0x10000024, kNoIcon);
+}
+
+void ZkApplicationTab::syncLogFileLoc(QTreeWidgetItem* item, bool toTree)
+{
+    syncOneNode(item, toTree, logFileProxy.get(), 0x22, kNoIcon);
+}
+
+void ZkApplicationTab::syncAVESearchPath(QTreeWidgetItem* item, bool toTree)
+{
+    syncMultiPaths(item, toTree, textureMapsProxy.get(), kListEntry);
+}
+
+void ZkApplicationTab::syncIESPath(QTreeWidgetItem* item, bool toTree)
+{
+    syncMultiPaths(item, toTree, webFileProxy.get(), kListEntry);
+}
+
+// An emptied location is stored as the current folder, ".".
+void ZkApplicationTab::syncPdfImagePath(QTreeWidgetItem* item, bool toTree)
+{
+    if (!toTree && item->childCount() > 0 && hasPlaceholderIcon(item->child(0)))
+        item->child(0)->setText(0, QStringLiteral("."));
+    syncOneNode(item, toTree, pdfImageProxy.get(), 0x22, kNoIcon);
+}
+
+void ZkApplicationTab::syncXcompareBackupPath(QTreeWidgetItem* item, bool toTree)
+{
+    syncOneNode(item, toTree, xcompareProxy.get(), 0x2, kNoIcon);
+}
+
+void ZkApplicationTab::syncAIEventLocation(QTreeWidgetItem* item, bool toTree)
+{
+    syncOneNode(item, toTree, activityProxy.get(), 0x2, kNoIcon);
+}
+
+// --- Path actions ---------------------------------------------------------------------
+
+bool ZkApplicationTab::browseForFile(QString& path, quint64 flags)
+{
+    if (g_browsingFile)
+        return false;
+    QScopedValueRollback<bool> guard(g_browsingFile, true);
+    const FileFilter& filter = fileFilterFor(flags);
+    QString start = path;
+    if (filter.bit == 0x2000 && start == internalPathText())
+        start.clear();
+    if (filter.bit == kQNewTemplate)
+        start = templatePathProxy->toString();
+    CStdStrW chosen = Zkx::StrConvert(start);
+    const QString extensions = *filter.extensions ? tr(filter.extensions) : QString();
+    if (!CocoaBrowseForFile(Zkx::StrConvert(tr("Select a File")), chosen, Zkx::StrConvert(tr(filter.description)),
+                            Zkx::StrConvert(extensions), true))
+        return false;
+    path = Zkx::StrConvert(chosen);
+    return true;
+}
+
+bool ZkApplicationTab::browseForFolder(QString& path)
+{
+    if (g_browsingFolder)
+        return false;
+    QScopedValueRollback<bool> guard(g_browsingFolder, true);
+    CStdStrW chosen = Zkx::StrConvert(path);
+    if (!CocoaBrowseForFolder(chosen))
+        return false;
+    path = Zkx::StrConvert(chosen);
+    return true;
+}
+
+namespace {
+
+// A layout is usable when it is a paper space layout whose block holds something besides
+// its viewports.
+bool isUsableLayout(const ZkDbDatabase& database, const ZkDbLayout& layout)
+{
+    if (layout.modelType())
+        return false;
+    ZkDbObject* object = nullptr;
+    if (database.openObject(object, layout.getBlockTableRecordId(), ZkDb::kForRead) != Zk::eOk)
+        return false;
+    auto* block = ZkDbBlockTableRecord::cast(object);
+    ZkDbBlockTableRecordIterator* rawIterator = nullptr;
+    if (!block || block->newIterator(rawIterator) != Zk::eOk)
+        return false;
+    const std::unique_ptr<ZkDbBlockTableRecordIterator> entities(rawIterator);
+    bool usable = false;
+    for (; !entities->done() && !usable; entities->step()) {
+        ZkDbEntity* entity = nullptr;
+        if (entities->getEntity(entity, ZkDb::kForRead) != Zk::eOk)
+            break;
+        usable = !ZkDbViewport::cast(entity);
+        entity->close();
+    }
+    block->close();
+    return usable;
+}
+
+bool hasInitializedLayout(const QString& path)
+{
+    const std::unique_ptr<ZkDbDatabase> database(new ZkDbDatabase(false, true));
+    if (database->readDwgFile(Zkx::StrConvert(path).c_str(), 4, true, L"") != Zk::eOk)
+        return false;
+    ZkDbDictionary* layouts = nullptr;
+    if (database->getLayoutDictionary(layouts, ZkDb::kForRead) != Zk::eOk)
+        return false;
+    const std::unique_ptr<ZkDbDictionaryIterator> entries(layouts->newIterator());
+    for (; !entries->done(); entries->next()) {
+        ZkDbObject* object = nullptr;
+        if (entries->getObject(object, ZkDb::kForRead) != Zk::eOk)
+            continue;
+        const ZkDbLayout* layout = ZkDbLayout::cast(object);
+        const wchar_t* name = nullptr;
+        const bool found = layout && isUsableLayout(*database, *layout) && layout->getLayoutName(name) == Zk::eOk
+            && name && name[0] != L'*';
+        object->close();
+        if (found)
+            return true;
+    }
+    layouts->close();
+    return false;
+}
+
+} // namespace
+
+// A host operation that gives up by throwing counts as a failed check.
+bool ZkApplicationTab::IsLayoutInTemplate(QString& path)
+{
+    try {
+        return hasInitializedLayout(path);
+    } catch (...) {
+        return false;
+    }
+}
+
+void ZkApplicationTab::onBrowseClick()
+{
+    if (QTreeWidgetItem* item = selectedItem())
+        onItemDoubleClicked(item, 0);
+}
+
+void ZkApplicationTab::onItemDoubleClicked(QTreeWidgetItem* item, int)
+{
+    quint64 flags = 0;
+    if (!getItemFlags(item, flags) || (flags & kLocked))
+        return;
+    QString path = item->text(0);
+    if (flags & kSelectFont) {
+        selectFont(item);
+    } else if (flags & kLayoutTemplate) {
+        browseForLayoutTemplate(item);
+    } else if (flags & kEditInPlace) {
+        editInPlace(item);
+    } else if (flags & kProjectName) {
+        // the tree edits project names itself
+    } else if (flags & kBrowseFolder) {
+        if (browseForFolder(path)) {
+            item->setText(0, path);
+            if (flags & kProjectPath)
+                setItemIcon(item, 0);
+        }
+    } else if (flags & kBrowseFile) {
+        if (browseForFile(path, flags)) {
+            item->setText(0, path);
+            item->setToolTip(0, path);
+        }
+    } else {
+        return;
+    }
+    updateButtonStates();
+}
+
+// The alternate font is the host's variable: it changes at once, not on OK.
+void ZkApplicationTab::selectFont(QTreeWidgetItem* item)
+{
+    ZkApFontSelectDialogParams params(false, false, Zkx::StrConvert(item->text(0)), CStdStrW());
+    if (ZkApHostDialogFontSelect::instance()->showDialog(params) != 1)
+        return;
+    resbuf* font = zkutBuildList(RTSTR, params.fontName.c_str(), 0);
+    if (zkedSetVar(L"fontalt", font) == RTNORM)
+        item->setText(0, Zkx::StrConvert(params.fontName));
+    zkutRelRb(font);
+}
+
+void ZkApplicationTab::browseForLayoutTemplate(QTreeWidgetItem* item)
+{
+    for (;;) {
+        QString path = item->text(0);
+        if (!browseForFile(path, kLayoutTemplate))
+            return;
+        if (IsLayoutInTemplate(path)) {
+            item->setText(0, path);
+            return;
+        }
+        QMessageBox::warning(this, tr("Zentrik"),
+                             tr("The selected file does not contain any initialized layouts. Please select a different file."),
+                             QMessageBox::Ok);
+    }
+}
+
+int ZkApplicationTab::headingOf(const QTreeWidgetItem* item) const
+{
+    for (int node = 0; node < kNodeCount; ++node) {
+        if (!headings[node])
+            continue;
+        for (const QTreeWidgetItem* up = item; up; up = up->parent())
+            if (up == headings[node])
+                return node;
+    }
+    return -1;
+}
+
+// The plot style heading takes new entries below itself, whichever of its items is selected.
+QTreeWidgetItem* ZkApplicationTab::addTarget(QTreeWidgetItem* selected) const
+{
+    quint64 flags = 0;
+    if (getItemFlags(selected, flags) && (flags & kNewEntriesBelow))
+        return selected;
+    if (QTreeWidgetItem* parent = selected->parent(); getItemFlags(parent, flags) && (flags & kNewEntriesBelow))
+        return parent;
+    const int node = headingOf(selected);
+    return node >= 0 ? headings[node] : nullptr;
+}
+
+void ZkApplicationTab::onAddClick()
+{
+    QTreeWidgetItem* selected = selectedItem();
+    if (!selected)
+        return;
+    quint64 flags = 0;
+    if (selected->text(0).isEmpty()) {
+        editInPlace(selected);
+        return;
+    }
+    if (getItemFlags(selected, flags) && (flags & kProjectName)) {
+        addNewPathtoProject(selected);
+        updateButtonStates();
+        return;
+    }
+    QTreeWidgetItem* target = addTarget(selected);
+    QTreeWidgetItem* added = target ? addItemUnder(target) : nullptr;
+    if (added) {
+        added->setStatusTip(0, QString::fromLatin1(kNewItemTip));
+        tree->clearSelection();
+        tree->setCurrentItem(added);
+        added->setSelected(true);
+        onBrowseClick();
+        if (!added->text(0).isEmpty())
+            added->setStatusTip(0, QString());
+        else
+            onRemoveClick();
+    }
+    updateButtonStates();
+}
+
+// The new item under `target`, modelled on its first child; null when it has none.
+QTreeWidgetItem* ZkApplicationTab::addItemUnder(QTreeWidgetItem* target)
+{
+    int group = 0;
+    QTreeWidgetItem* first = getItemIndex(target, group) ? nextInGroup(target, group) : nullptr;
+    if (!first)
+        return nullptr;
+    target->setExpanded(true);
+    if (first->parent() == projectRoot) {
+        const QString name = generateUniqueName();
+        if (isEmptyProjectFolderItem(first))
+            delete first;
+        return addProject(target, name, kNewProjectIcon);
+    }
+    if (isProjectName(first)) {
+        if (isEmptyProjectFolderItem(first))
+            return first;
+        return createTreeItem(target, QString(), kProjectFolder, kPlaceholderIcon);
+    }
+    // Entries that replace a placeholder are plain list entries: marked as project folders
+    // outside a project they could never be removed again.
+    quint64 flags = kListEntry;
+    if (hasPlaceholderIcon(first))
+        delete first;
+    else if (getItemFlags(first, flags))
+        flags &= ~kLocked;
+    return createTreeItem(target, QString(), flags, kNoIcon);
+}
+
+void ZkApplicationTab::onRemoveClick()
+{
+    QTreeWidgetItem* item = selectedItem();
+    if (!item)
+        return;
+    QScopedValueRollback<bool> guard(bAlreadyRemoving, true);
+    QTreeWidgetItem* parent = item->parent();
+    if (!parent) {
+        delete tree->takeTopLevelItem(tree->indexOfTopLevelItem(item));
+        return;
+    }
+    if (parent->childCount() == 1)
+        createTreeItem(parent, emptyPathText(), isProjectName(parent) ? kProjectFolder : kRemovedPlaceholder,
+                       kPlaceholderIcon);
+    delete parent->takeChild(parent->indexOfChild(item));
+}
+
+void ZkApplicationTab::moveSelected(int offset)
+{
+    QTreeWidgetItem* item = selectedItem();
+    QTreeWidgetItem* parent = item ? item->parent() : nullptr;
+    if (!parent)
+        return;
+    const int index = parent->indexOfChild(item) + offset;
+    if (index < 0 || index >= parent->childCount())
+        return;
+    parent->insertChild(index, parent->takeChild(index - offset));
+    tree->setCurrentItem(item);
+    updateButtonStates();
+}
+
+void ZkApplicationTab::onMoveUpClick() { moveSelected(-1); }
+
+void ZkApplicationTab::onMoveDownClick() { moveSelected(1); }
+
+void ZkApplicationTab::onItemEditDone()
+{
+    QTreeWidgetItem* item = selectedItem();
+    quint64 flags = 0;
+    if (bAlreadyRemoving || !item || !getItemFlags(item, flags) || (flags & kProjectName))
+        return;
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    if (item->statusTip(0) == QLatin1String(kNewItemTip))
+        return;
+    if (!item->text(0).isEmpty() && !pathExists(item->text(0))) {
+        askAboutMissingPath(item);
+    } else if (item->text(0).isEmpty() && item->parent() && item->parent()->childCount() >= 2) {
+        QTreeWidgetItem* parent = item->parent();
+        delete parent->takeChild(parent->indexOfChild(item));
+        tree->setCurrentItem(parent);
+        parent->setSelected(true);
+    }
+}
+
+void ZkApplicationTab::askAboutMissingPath(QTreeWidgetItem* item)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Zentrik"),
+                    tr("Path does not exist : ") + item->text(0) + tr("\n\nAre you sure you want to use this value ?"),
+                    QMessageBox::NoButton, this);
+    QPushButton* no = box.addButton(tr("No"), QMessageBox::NoRole);
+    box.addButton(tr("Yes"), QMessageBox::YesRole);
+    box.exec();
+    if (box.clickedButton() == no)
+        item->setText(0, textBeforeEdit);
+}
+
+void ZkApplicationTab::onResetHiddenMessageClick()
+{
+    resetAllHiddenTaskDialogs();
+    resbuf confirm{};
+    confirm.restype = RTSHORT;
+    confirm.resval.rint = 1;
+    zkedSetVar(L"REFEDITSAVECONFIRM", &confirm);
+}
+
+void ZkApplicationTab::onResetAppOptionsClick() { resetZentrik(); }
+
+void ZkApplicationTab::onSecurePathsClick() { zkedCommandS(RTSTR, L"_SECUREPATHDIALOG", 0); }
+
+// --- Projects ---------------------------------------------------------------------------
+
+void ZkApplicationTab::initializeProjectTree(QTreeWidgetItem* heading)
+{
+    projectRoot = heading;
+    std::vector<CProjectName> projects;
+    loadProjectNames(projects);
+    if (projects.empty()) {
+        createTreeItem(heading, emptyPathText(), kNoProjects, kPlaceholderIcon);
+        return;
+    }
+    const QString current = projectNameProxy->toString();
+    for (const CProjectName& project : projects) {
+        const QString name = Zkx::StrConvert(project.name);
+        const bool isCurrent = name.compare(current, Qt::CaseInsensitive) == 0;
+        QTreeWidgetItem* item = createTreeItem(heading, name, kProjectNameItem, isCurrent ? kCurrentProjectIcon : kProjectIcon);
+        for (const ZkString& folder : project.folders) {
+            const QString text = Zkx::StrConvert(folder);
+            createTreeItem(item, text, kProjectFolder, text == emptyPathText() ? kPlaceholderIcon : kNoIcon);
+        }
+        if (project.folders.empty())
+            addNewPathtoProject(item);
+    }
+}
+
+QTreeWidgetItem* ZkApplicationTab::addProject(QTreeWidgetItem* heading, const QString& name, int icon)
+{
+    QTreeWidgetItem* project = createTreeItem(heading, name, kProjectNameItem, icon);
+    addNewPathtoProject(project);
+    return project;
+}
+
+void ZkApplicationTab::addNewPathtoProject(QTreeWidgetItem* project)
+{
+    createTreeItem(project, emptyPathText(), kProjectFolder, kPlaceholderIcon);
+}
+
+// Placeholders are skipped wherever they stand, so that moving one up loses no folder.
+void ZkApplicationTab::saveProjectFolderChanges()
+{
+    if (currentProjectChanged && curDwg)
+        curDwg->setProjectName(Zkx::StrConvert(projectNameProxy->toString()).c_str());
+    std::vector<CProjectName> projects;
+    for (int i = 0; projectRoot && i < projectRoot->childCount(); ++i) {
+        const QTreeWidgetItem* item = projectRoot->child(i);
+        if (!isProjectName(item))
+            continue;
+        CProjectName project;
+        project.name = Zkx::StrConvert(item->text(0));
+        for (int j = 0; j < item->childCount(); ++j) {
+            quint64 flags = 0;
+            const QTreeWidgetItem* folder = item->child(j);
+            if (getItemFlags(folder, flags) && (flags & kProjectPath) && !isEmptyProjectPathItem(folder))
+                project.folders.push_back(Zkx::StrConvert(folder->text(0)));
+        }
+        if (!project.folders.empty())
+            projects.push_back(std::move(project));
+    }
+    storeProjectNames(projects);
+}
+
+QString ZkApplicationTab::generateUniqueName() const
+{
+    QStringList names;
+    for (int i = 0; projectRoot && i < projectRoot->childCount(); ++i) {
+        const QTreeWidgetItem* item = projectRoot->child(i);
+        if (isProjectName(item) && !item->text(0).isEmpty())
+            names << item->text(0);
+    }
+    for (int n = 1;; ++n) {
+        const QString name = tr("Project") + QString::number(n);
+        if (!names.contains(name, Qt::CaseInsensitive))
+            return name;
+    }
+}
+
+void ZkApplicationTab::onSetCurrentClick()
+{
+    QTreeWidgetItem* item = selectedItem();
+    if (!item)
+        return;
+    projectNameProxy->fromString(item->text(0));
+    currentProjectChanged = true;
+}
+
+bool ZkApplicationTab::isProjectName(const QTreeWidgetItem* item) const
+{
+    quint64 flags = 0;
+    return getItemFlags(item, flags) && (flags & kProjectName);
+}
+
+bool ZkApplicationTab::isEmptyProjectPathItem(const QTreeWidgetItem* item) const
+{
+    return !item->parent() || !isProjectName(item->parent()) || hasPlaceholderIcon(item);
+}
+
+bool ZkApplicationTab::isEmptyProjectFolderItem(const QTreeWidgetItem* item) const
+{
+    return item->parent() != projectRoot || !projectRoot || hasPlaceholderIcon(item);
+}
+
+bool ZkApplicationTab::isProjectItemRemoveAllowed(const QTreeWidgetItem* item) const
+{
+    return !isEmptyProjectPathItem(item);
+}

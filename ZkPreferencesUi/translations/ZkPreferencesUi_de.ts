@@ -38,9 +38,350 @@
 <context>
     <name>ZkApplicationTab</name>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="3"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="71"/>
+        <source>Customization files (*.cuix)</source>
+        <translation>Anpassungsdateien (*.cuix)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="71"/>
+        <source>cuix</source>
+        <translation>cuix</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="72"/>
+        <source>Log File (*.LOG)|All (*.*)</source>
+        <translation>Protokolldatei (*.LOG)|Alle (*.*)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="72"/>
+        <source>log;*</source>
+        <translation>log;*</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="73"/>
+        <source>Plot Program (*.EXE)|All (*.*)</source>
+        <translation>Plotprogramm (*.EXE)|Alle (*.*)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="73"/>
+        <source>exe;*</source>
+        <translation>exe;*</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="74"/>
+        <source>Help (*.HTML)</source>
+        <translation>Hilfe (*.HTML)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="74"/>
+        <source>html</source>
+        <translation>html</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="75"/>
+        <source>Text Editor (*.EXE)</source>
+        <translation>Texteditor (*.EXE)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="75"/>
+        <source>exe</source>
+        <translation>exe</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="76"/>
+        <source>Font Map (*.FMP)</source>
+        <translation>Schriftzuordnung (*.FMP)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="76"/>
+        <source>fmp</source>
+        <translation>fmp</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="77"/>
+        <source>Autosave File (*.SV$)</source>
+        <translation>Datei der automatischen Speicherung (*.SV$)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="77"/>
+        <source>sv$</source>
+        <translation>sv$</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="78"/>
+        <source>Custom Dict (*.CUS)</source>
+        <translation>Benutzerwörterbuch (*.CUS)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="78"/>
+        <source>cus</source>
+        <translation>cus</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="79"/>
+        <source>Print File (*.PLT)|All (*.*)</source>
+        <translation>Druckdatei (*.PLT)|Alle (*.*)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="79"/>
+        <source>plt;*</source>
+        <translation>plt;*</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="80"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="83"/>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="81"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="82"/>
+        <source>Template File (*.dwt)</source>
+        <translation>Vorlagendatei (*.dwt)</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="81"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="82"/>
+        <source>dwt</source>
+        <translation>dwt</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="83"/>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="136"/>
+        <source>Support File Search Path</source>
+        <translation>Suchpfad für Support-Dateien</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="137"/>
+        <source>Working Support File Search Path</source>
+        <translation>Aktueller Suchpfad für Support-Dateien</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="138"/>
+        <source>Trusted Locations</source>
+        <translation>Vertrauenswürdige Speicherorte</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="139"/>
+        <source>Project Files Search Path</source>
+        <translation>Suchpfad für Projektdateien</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="140"/>
+        <source>Customization Files</source>
+        <translation>Anpassungsdateien</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="141"/>
+        <source>Main Customization File</source>
+        <translation>Hauptanpassungsdatei</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="142"/>
+        <source>Command Aliases</source>
+        <translation>Befehlsaliase</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="143"/>
+        <source>Text Editor, Dictionary, and Font File Names</source>
+        <translation>Namen von Texteditor, Wörterbuch und Schriftdateien</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="144"/>
+        <source>Custom Dictionary File</source>
+        <translation>Benutzerwörterbuch</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="145"/>
+        <source>Alternate Font File</source>
+        <translation>Ersatzschriftdatei</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="146"/>
+        <source>Font Mapping File</source>
+        <translation>Schriftzuordnungsdatei</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="147"/>
+        <source>Printer Support File Path</source>
+        <translation>Pfad für Drucker-Support-Dateien</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="148"/>
+        <source>Plot Style Table Search Path</source>
+        <translation>Suchpfad für Plotstiltabellen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="149"/>
+        <source>Automatic Save File Location</source>
+        <translation>Speicherort für automatisches Speichern</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="150"/>
+        <source>Color Book Locations</source>
+        <translation>Speicherorte der Farbbücher</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="151"/>
+        <source>Template Settings</source>
+        <translation>Vorlageneinstellungen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="152"/>
+        <source>Drawing Template File Location</source>
+        <translation>Speicherort der Zeichnungsvorlagen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="153"/>
+        <source>Project Template File Location</source>
+        <translation>Speicherort der Projektvorlagen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="154"/>
+        <source>Default Template File Name for QNEW</source>
+        <translation>Standardvorlagendatei für QNEW</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="155"/>
+        <source>Default Template for Layout Creation and Page Setups Overrides</source>
+        <translation>Standardvorlage für neue Layouts und Seiteneinrichtungen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="157"/>
+        <source>Log File Location</source>
+        <translation>Speicherort der Protokolldatei</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="158"/>
+        <source>Texture Maps Search Path</source>
+        <translation>Suchpfad für Texturen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="159"/>
+        <source>Web File Search Path</source>
+        <translation>Suchpfad für Web-Dateien</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="160"/>
+        <source>PDF Import Image Location</source>
+        <translation>Speicherort für Bilder aus PDF-Import</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="161"/>
+        <source>Xref Compare Backup</source>
+        <translation>Sicherung beim XRef-Vergleich</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="162"/>
+        <source>Activity Insights Location</source>
+        <translation>Speicherort der Aktivitätsanalyse</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="165"/>
         <source>Application</source>
         <translation>Anwendung</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="238"/>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="265"/>
+        <source>&amp;Change Path</source>
+        <translation>Pfad ä&amp;ndern</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="267"/>
+        <source>&amp;Move Item Up</source>
+        <translation>Eintrag nach &amp;oben</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="268"/>
+        <source>&amp;Move Item Down</source>
+        <translation>Eintrag nach &amp;unten</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="270"/>
+        <source>&amp;Set as Current</source>
+        <translation>Als &amp;aktuell festlegen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="292"/>
+        <source>Reset hidden messages</source>
+        <translation>Ausgeblendete Meldungen zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="294"/>
+        <source>Reset Application Options...</source>
+        <translation>Programmoptionen zurücksetzen...</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="305"/>
+        <source>Secure Path Manager</source>
+        <translation>Verwaltung sicherer Pfade</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="439"/>
+        <source>Set as Current</source>
+        <translation>Als aktuell festlegen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="602"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="827"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="973"/>
+        <source>Zentrik</source>
+        <translation>Zentrik</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="603"/>
+        <source>No color book directory is specified.
+The default color book directory will be used.</source>
+        <translation>Es ist kein Farbbuchordner angegeben.
+Der Standardordner für Farbbücher wird verwendet.</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="684"/>
+        <source>Select a File</source>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="828"/>
+        <source>The selected file does not contain any initialized layouts. Please select a different file.</source>
+        <translation>Die gewählte Datei enthält keine initialisierten Layouts. Bitte wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="974"/>
+        <source>Path does not exist : </source>
+        <translation>Pfad existiert nicht: </translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="974"/>
+        <source>
+
+Are you sure you want to use this value ?</source>
+        <translation>
+
+Möchten Sie diesen Wert wirklich verwenden?</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="976"/>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="977"/>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="1066"/>
+        <source>Project</source>
+        <translation>Projekt</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1428,27 @@ Kontextmenü an.</translation>
         <location filename="../Src/ZkValueEditorTooltip.cpp" line="160"/>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>ZkValueProxyInternalPathFilter</name>
+    <message>
+        <location filename="../Src/ZkValueProxyPath.cpp" line="49"/>
+        <source>&lt;Internal&gt;</source>
+        <translation>&lt;Intern&gt;</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueProxyPath.cpp" line="51"/>
+        <source>Empty</source>
+        <translation>Leer</translation>
+    </message>
+</context>
+<context>
+    <name>ZkValueProxyQNewTemplatePath</name>
+    <message>
+        <location filename="../Src/ZkValueProxyPath.cpp" line="24"/>
+        <source>None</source>
+        <translation>Keine</translation>
     </message>
 </context>
 </TS>

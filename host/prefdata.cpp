@@ -1,0 +1,180 @@
+#include "host_p.h"
+#include "zked.h"
+#include "zkhosttesting.h"
+#include "zkprefs.h"
+
+#include <QProcessEnvironment>
+#include <cstdarg>
+#include <cstdlib>
+#include <cwchar>
+
+namespace zkhost::detail {
+namespace {
+
+const wchar_t kDefaultSupport[] = L"/usr/share/zentrik/Support;/usr/share/zentrik/Fonts";
+
+struct PrefState {
+    std::vector<CProjectName> projects;
+    QMap<QString, QString> environment;
+    bool appDefaults = true;
+    bool multipleSessions = false;
+};
+
+PrefState& prefState()
+{
+    static PrefState state;
+    return state;
+}
+
+wchar_t* heapCopy(const wchar_t* text)
+{
+    const std::size_t chars = std::wcslen(text) + 1;
+    auto* copy = static_cast<wchar_t*>(zkHeapAlloc(chars * sizeof(wchar_t)));
+    std::wmemcpy(copy, text, chars);
+    return copy;
+}
+
+void logDefault(const char* setter, const wchar_t* path)
+{
+    logCall(QStringLiteral("CZkAppDefaults::") + QLatin1String(setter), {fromWide(path)});
+}
+
+QString projectText(const CProjectName& project)
+{
+    QStringList parts{fromWide(project.name.c_str())};
+    for (const ZkString& folder : project.folders)
+        parts << fromWide(folder.c_str());
+    return parts.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+void resetPreferenceData()
+{
+    support_dir = heapCopy(kDefaultSupport);
+    product_code = 1;
+    strIESPaths = L"";
+    strPrStylesFile = L"";
+    strPrefAVEMaps = L"";
+    prefState() = PrefState();
+}
+
+} // namespace zkhost::detail
+
+using namespace zkhost::detail;
+
+ZkHostHeapString support_dir;
+int product_code = 1;
+ZkString strIESPaths;
+ZkString strPrStylesFile;
+ZkString strPrefAVEMaps;
+
+// After the definitions above: the support folder and the globals start at its defaults, as after a reset.
+static const bool g_preferencesReady = (resetPreferenceData(), true);
+
+ZkHostHeapString::~ZkHostHeapString() { zkHeapFree(m_text); }
+
+ZkHostHeapString& ZkHostHeapString::operator=(wchar_t* owned)
+{
+    if (owned != m_text) {
+        zkHeapFree(m_text);
+        m_text = owned;
+    }
+    return *this;
+}
+
+ZkString GetPrefDynamicPath() { return ZkString(support_dir.c_str()); }
+
+int asetenv(const wchar_t* name, const wchar_t* value)
+{
+    if (!name || !value)
+        return -1;
+    logCall("asetenv", {fromWide(name), fromWide(value)});
+    prefState().environment.insert(fromWide(name), fromWide(value));
+    return 0;
+}
+
+void SetPrefDynamicColorBookPath(const wchar_t* path) { logCall("SetPrefDynamicColorBookPath", {fromWide(path)}); }
+
+void SetPrefItemEdited(int item) { logCall("SetPrefItemEdited", {QString::number(item)}); }
+
+bool getDefaultAppPath(int kind, ZkString& path)
+{
+    switch (kind) {
+    case kAppPathSupport: path = L"/usr/share/zentrik/Support"; return true;
+    case kAppPathTemplate: path = L"/usr/share/zentrik/Template"; return true;
+    case kAppPathLog: path = L"/tmp/Zentrik/Logs"; return true;
+    case kAppPathAutoSave: path = L"/tmp/Zentrik/AutoSave"; return true;
+    case kAppPathColorBook: path = L"/usr/share/zentrik/Support/Color"; return true;
+    }
+    return false;
+}
+
+void CZkAppDefaults::SetTemplatePath(const wchar_t* path) { logDefault("SetTemplatePath", path); }
+void CZkAppDefaults::SetQnewTemplate(const wchar_t* path) { logDefault("SetQnewTemplate", path); }
+void CZkAppDefaults::SetAltPageSetUpsTemplate(const wchar_t* path) { logDefault("SetAltPageSetUpsTemplate", path); }
+void CZkAppDefaults::SetSheetSetTemplatePath(const wchar_t* path) { logDefault("SetSheetSetTemplatePath", path); }
+
+CZkAppDefaults* getAppDefaults()
+{
+    static CZkAppDefaults defaults;
+    return prefState().appDefaults ? &defaults : nullptr;
+}
+
+void loadProjectNames(std::vector<CProjectName>& projects) { projects = prefState().projects; }
+
+void storeProjectNames(const std::vector<CProjectName>& projects)
+{
+    QStringList texts;
+    for (const CProjectName& project : projects)
+        texts << projectText(project);
+    logCall("storeProjectNames", texts);
+    prefState().projects = projects;
+}
+
+ZkPathAccessList* ZkPathAccessList::getCache()
+{
+    static ZkPathAccessList cache;
+    return &cache;
+}
+
+void ZkPathAccessList::addPath(const wchar_t* path, int access)
+{
+    logCall("ZkPathAccessList::addPath", {fromWide(path), QString::number(access)});
+}
+
+void ZkPathAccessList::removePath(const wchar_t* path, int access)
+{
+    logCall("ZkPathAccessList::removePath", {fromWide(path), QString::number(access)});
+}
+
+void resetZentrik() { logCall("resetZentrik"); }
+
+void resetAllHiddenTaskDialogs() { logCall("resetAllHiddenTaskDialogs"); }
+
+void* zkHeapAlloc(std::size_t bytes) { return std::malloc(bytes ? bytes : 1); }
+
+void zkHeapFree(void* block) { std::free(block); }
+
+int zkedCommandS(int type, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, type);
+    resbuf* list = type == RTSTR ? zkutBuildList(RTSTR, va_arg(arguments, const wchar_t*), 0) : nullptr;
+    va_end(arguments);
+    const int status = zkedCmdS(list);
+    zkutRelRb(list);
+    return status;
+}
+
+bool Halvorn::Zentrik::PAL::Process::getMultipleSessions() { return prefState().multipleSessions; }
+
+namespace zkhost::testing {
+
+void setProjects(const std::vector<CProjectName>& projects) { prefState().projects = projects; }
+std::vector<CProjectName> projects() { return prefState().projects; }
+QString environment(const QString& name) { return prefState().environment.value(name); }
+void setMultipleSessions(bool several) { prefState().multipleSessions = several; }
+void setAppDefaults(bool present) { prefState().appDefaults = present; }
+
+} // namespace zkhost::testing

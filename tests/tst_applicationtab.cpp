@@ -1,0 +1,652 @@
+// The Application page: its tree of search paths and file locations, the values it reads and
+// writes back on OK, the path actions, the projects and the push buttons.
+#include "zkdialogdriver.h"
+#include "zkfocuschain.h"
+#include "zktestutil.h"
+
+#include <ZkBundlePaths.h>
+#include <ZkOpenPanel.h>
+#include <ZkValueProxyPath.h>
+#include <zkdbdatabase.h>
+#include <zkhosttesting.h>
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zktest;
+
+namespace {
+
+constexpr int kApplicationRow = 4;
+
+// Clicks a button of every message box that opens while it lives, and keeps their texts.
+class MessageBoxAnswers {
+public:
+    explicit MessageBoxAnswers(const QString& button = QString()) : m_button(button)
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
+        m_timer.start();
+    }
+    QStringList texts;
+
+private:
+    void answer()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        texts << box->text();
+        QAbstractButton* chosen = box->buttons().value(0);
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == m_button)
+                chosen = button;
+        chosen->click();
+    }
+    QString m_button;
+    QTimer m_timer;
+};
+
+QString fixture(const char* name) { return QFINDTESTDATA(QStringLiteral("fixtures/") + QLatin1String(name)); }
+
+QString supportDir() { return QString::fromWCharArray(support_dir.c_str()); }
+
+QString emptyText() { return emptyPathText(); }
+
+class Page {
+public:
+    Page() : driver(kApplicationRow)
+    {
+        tree = driver.page()->findChild<QTreeWidget*>();
+        const auto tools = driver.page()->findChildren<QToolButton*>();
+        add = tools.value(0);
+        remove = tools.value(1);
+        action = tools.value(2);
+    }
+
+    QTreeWidgetItem* item(const QString& text)
+    {
+        const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.value(0);
+    }
+    QTreeWidgetItem* heading(const char* title) { return item(QString::fromLatin1(title)); }
+
+    QStringList childTexts(const QTreeWidgetItem* parent)
+    {
+        QStringList texts;
+        for (int i = 0; i < parent->childCount(); ++i)
+            texts << parent->child(i)->text(0);
+        return texts;
+    }
+
+    QRect rectOf(QTreeWidgetItem* item)
+    {
+        for (QTreeWidgetItem* up = item->parent(); up; up = up->parent())
+            up->setExpanded(true);
+        tree->scrollToItem(item);
+        return tree->visualItemRect(item);
+    }
+    void click(QTreeWidgetItem* item) { QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rectOf(item).center()); }
+    void doubleClick(QTreeWidgetItem* item)
+    {
+        const QPoint at = rectOf(item).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    QAction* menuAction(const QString& text)
+    {
+        for (QAction* entry : action->menu()->actions())
+            if (QString(entry->text()).remove(QLatin1Char('&')) == QString(text).remove(QLatin1Char('&')))
+                return entry;
+        return nullptr;
+    }
+    QPushButton* pushButton(const QString& text)
+    {
+        for (QPushButton* button : driver.page()->findChildren<QPushButton*>())
+            if (button->text() == text)
+                return button;
+        return nullptr;
+    }
+    void ok() { driver.press(QDialogButtonBox::Ok); }
+
+    DialogDriver driver;
+    QTreeWidget* tree;
+    QToolButton* add;
+    QToolButton* remove;
+    QToolButton* action;
+};
+
+QStringList topLevelTexts(QTreeWidget* tree)
+{
+    QStringList texts;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        texts << tree->topLevelItem(i)->text(0);
+    return texts;
+}
+
+QStringList allHeadings(QTreeWidget* tree)
+{
+    QStringList texts;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toList().value(0).toULongLong() & 0x1
+            && !((*it)->data(0, Qt::UserRole).toList().value(0).toULongLong() & 0x40000000))
+            texts << (*it)->text(0);
+    return texts;
+}
+
+CProjectName project(const wchar_t* name, std::initializer_list<const wchar_t*> folders)
+{
+    CProjectName record;
+    record.name = name;
+    for (const wchar_t* folder : folders)
+        record.folders.emplace_back(folder);
+    return record;
+}
+
+} // namespace
+
+class TestApplicationTab : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        zkhost::testing::reset();
+        zkplatform::testing::resetOpenPanels();
+        zkplatform::testing::setMainBundlePath(QString());
+        zkplatform::testing::setHomeDirectory(QString());
+    }
+
+    void treeHasItsHeadingsInBothEditions_data();
+    void treeHasItsHeadingsInBothEditions();
+    void iconsComeFromTheStripWithMagentaTransparent();
+    void buttonsFollowTheSelectedItem_data();
+    void buttonsFollowTheSelectedItem();
+    void listsAreSplitTrimmedAndJoinedBack_data();
+    void listsAreSplitTrimmedAndJoinedBack();
+    void okWithoutChangesWritesNoVariable();
+    void cancelWritesNothing();
+    void emptiedColorBookFallsBackToTheDefaultFolder();
+    void emptiedPdfImageLocationIsStoredAsDot();
+    void addOnSupportPathBrowsesForANewEntry_data();
+    void addOnSupportPathBrowsesForANewEntry();
+    void addOnAPlaceholderReplacesIt();
+    void removingTheLastTrustedLocationLeavesAPlaceholder();
+    void moveUpSwapsTheFirstTwoEntries();
+    void missingPathQuestion_data();
+    void missingPathQuestion();
+    void layoutTemplateMustHoldAnInitializedLayout();
+    void templateCheckFailingByExceptionRefusesTheFile();
+    void fontSelectionWritesTheVariableAtOnce();
+    void noProjectsGiveProject1();
+    void newProjectNameIsUniqueIgnoringCase();
+    void projectWithOnlyPlaceholdersIsDropped();
+    void setAsCurrentWritesAtOnceAndOkSetsTheDrawing();
+    void sandboxedPageHidesInternalPathsAndLocksThem();
+    void pushButtonsActOnTheHostAtOnce();
+    void resetOptionsIsOffWithSeveralSessions();
+    void tabVisitsEveryEnabledControlInReadingOrder_data();
+    void tabVisitsEveryEnabledControlInReadingOrder();
+};
+
+void TestApplicationTab::treeHasItsHeadingsInBothEditions_data()
+{
+    QTest::addColumn<bool>("qs");
+    QTest::addColumn<int>("headings");
+    QTest::newRow("full edition") << false << 26;
+    QTest::newRow("QS edition") << true << 20;
+}
+
+void TestApplicationTab::treeHasItsHeadingsInBothEditions()
+{
+    QFETCH(bool, qs);
+    QFETCH(int, headings);
+    zkhost::testing::setQS(qs);
+    Page page;
+    const QStringList shown = allHeadings(page.tree);
+    QCOMPARE(shown.size(), headings);
+    const QStringList qsOnly{"Working Support File Search Path", "Trusted Locations", "Project Template File Location",
+                             "Default Template for Layout Creation and Page Setups Overrides",
+                             "Texture Maps Search Path", "Web File Search Path"};
+    for (const QString& title : qsOnly)
+        QCOMPARE(shown.contains(title), !qs);
+    QCOMPARE(topLevelTexts(page.tree).first(), QStringLiteral("Support File Search Path"));
+    QCOMPARE(page.childTexts(page.heading("Customization Files")),
+             QStringList({"Main Customization File", "Command Aliases"}));
+    QCOMPARE(page.childTexts(page.heading("Printer Support File Path")), QStringList({"Plot Style Table Search Path"}));
+    QVERIFY(page.heading("Support File Search Path")->isSelected());
+    QVERIFY(page.add->isEnabled());
+}
+
+void TestApplicationTab::iconsComeFromTheStripWithMagentaTransparent()
+{
+    Page page;
+    const QImage strip(QStringLiteral(":/images/core_prefdlg.bmp"));
+    QCOMPARE(strip.size(), QSize(384, 16));
+    // Icon 12, a closed folder, turns into icon 13 while expanded; a stack of pages (16) into 17.
+    QTreeWidgetItem* support = page.heading("Support File Search Path");
+    const QImage closed = support->icon(0).pixmap(16, QIcon::Normal, QIcon::Off).toImage();
+    const QImage open = support->icon(0).pixmap(16, QIcon::Normal, QIcon::On).toImage();
+    QVERIFY(closed != open);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const QRgb source = strip.pixel(12 * 16 + x, y);
+            if ((source & 0xFFFFFF) == 0xFF00FF)
+                QCOMPARE(qAlpha(closed.pixel(x, y)), 0);
+            else
+                QCOMPARE(closed.pixel(x, y) | 0xFF000000, source | 0xFF000000);
+        }
+    // Icon 1, the alias file, has no expanded form.
+    QTreeWidgetItem* aliases = page.heading("Command Aliases");
+    QCOMPARE(aliases->icon(0).pixmap(16, QIcon::Normal, QIcon::On).toImage(),
+             aliases->icon(0).pixmap(16, QIcon::Normal, QIcon::Off).toImage());
+}
+
+void TestApplicationTab::buttonsFollowTheSelectedItem_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("child");  // -1: the heading itself
+    QTest::addColumn<bool>("add");
+    QTest::addColumn<bool>("remove");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<bool>("changePath");
+    QTest::newRow("<Internal>: locked, Add stays") << "Texture Maps Search Path" << 0 << true << false << false << false << false;
+    QTest::newRow("Main Customization File value: locked") << "Main Customization File" << 0 << false << false << false << false << false;
+    // Change Path is on although no double-click rule does anything with it.
+    QTest::newRow("Command Aliases value") << "Command Aliases" << 0 << false << false << false << false << true;
+    QTest::newRow("first entry") << "Support File Search Path" << 0 << true << true << false << true << true;
+    QTest::newRow("second entry") << "Support File Search Path" << 1 << true << true << true << false << true;
+    QTest::newRow("list heading") << "Support File Search Path" << -1 << true << false << false << false << true;
+}
+
+void TestApplicationTab::buttonsFollowTheSelectedItem()
+{
+    QFETCH(QString, heading);
+    QFETCH(int, child);
+    QFETCH(bool, add);
+    QFETCH(bool, remove);
+    QFETCH(bool, up);
+    QFETCH(bool, down);
+    QFETCH(bool, changePath);
+    Page page;
+    QTreeWidgetItem* item = page.item(heading);
+    QVERIFY(item);
+    if (child >= 0)
+        item = item->child(child);
+    page.click(item);
+    QVERIFY(item->isSelected());
+    QCOMPARE(page.add->isEnabled(), add);
+    QCOMPARE(page.remove->isEnabled(), remove);
+    QCOMPARE(page.menuAction(QStringLiteral("&Move Item Up"))->isEnabled(), up);
+    QCOMPARE(page.menuAction(QStringLiteral("&Move Item Down"))->isEnabled(), down);
+    QCOMPARE(page.menuAction(QStringLiteral("&Change Path"))->isEnabled(), changePath);
+    // Locked and inert items ignore a double-click.
+    if (!changePath || heading == QLatin1String("Command Aliases")) {
+        const QString before = item->text(0);
+        page.doubleClick(item);
+        QCOMPARE(item->text(0), before);
+        QVERIFY(zkplatform::testing::openPanelRequests().isEmpty());
+    }
+}
+
+void TestApplicationTab::listsAreSplitTrimmedAndJoinedBack_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("A;;B; drops empty entries") << "A;;B;" << QStringList{"A", "B"} << "A;B";
+    QTest::newRow(" A ; B  is trimmed") << " A ; B " << QStringList{"A", "B"} << "A;B";
+    QTest::newRow("blank entry between separators is dropped") << "A; ;B" << QStringList{"A", "B"} << "A;B";
+    QTest::newRow("empty: placeholder written back as empty") << "" << QStringList{emptyText()} << "";
+    QTest::newRow("separators only: placeholder") << ";;" << QStringList{emptyText()} << "";
+}
+
+void TestApplicationTab::listsAreSplitTrimmedAndJoinedBack()
+{
+    QFETCH(QString, setting);
+    QFETCH(QStringList, items);
+    QFETCH(QString, written);
+    support_dir = zkutNewString(setting.toStdWString().c_str());
+    Page page;
+    QCOMPARE(page.childTexts(page.heading("Support File Search Path")), items);
+    page.ok();
+    QCOMPARE(supportDir(), written);
+}
+
+void TestApplicationTab::okWithoutChangesWritesNoVariable()
+{
+    setString(L"TRUSTEDPATHS", QStringLiteral("/t1;/t2"));
+    Page page;
+    zkhost::testing::clearCalls();
+    page.ok();
+    QCOMPARE(zkhost::testing::calls(QStringLiteral("zkedSetVar")), QStringList());
+    QCOMPARE(zkhost::testing::calls(QStringLiteral("SetPrefItemEdited")), QStringList());
+    QCOMPARE(zkhost::testing::calls(QStringLiteral("ZkPathAccessList::addPath")), QStringList());
+    QCOMPARE(zkhost::testing::calls(QStringLiteral("ZkDbDatabase::setProjectName")), QStringList());
+    QCOMPARE(zkhost::testing::calls(QStringLiteral("storeProjectNames")), QStringList("storeProjectNames()"));
+}
+
+void TestApplicationTab::cancelWritesNothing()
+{
+    Page page;
+    page.click(page.heading("Support File Search Path")->child(0));
+    page.remove->click();
+    zkhost::testing::clearCalls();
+    page.driver.press(QDialogButtonBox::Cancel);
+    QVERIFY(zkhost::testing::calls(QStringLiteral("asetenv")).isEmpty());
+    QCOMPARE(supportDir(), QStringLiteral("/usr/share/zentrik/Support;/usr/share/zentrik/Fonts"));
+}
+
+void TestApplicationTab::emptiedColorBookFallsBackToTheDefaultFolder()
+{
+    Page page;
+    QTreeWidgetItem* books = page.heading("Color Book Locations");
+    QCOMPARE(page.childTexts(books), QStringList("/usr/share/zentrik/Support/Color"));
+    page.click(books->child(0));
+    page.remove->click();
+    QCOMPARE(page.childTexts(books), QStringList(emptyText()));
+    MessageBoxAnswers answers;
+    page.ok();
+    QCOMPARE(answers.texts, QStringList(QStringLiteral("No color book directory is specified.\n"
+                                                       "The default color book directory will be used.")));
+    // The default folder is the one that was set: no change to tell the host of.
+    QCOMPARE(zkhost::testing::calls(QStringLiteral("SetPrefItemEdited")), QStringList());
+    QCOMPARE(zkhost::testing::calls(QStringLiteral("RegSetValueExW")).filter(QStringLiteral("ColorBookLocation")).size(), 2);
+}
+
+void TestApplicationTab::emptiedPdfImageLocationIsStoredAsDot()
+{
+    setString(L"PDFIMPORTIMAGEPATH", QStringLiteral("/pdf"));
+    Page page;
+    QTreeWidgetItem* pdf = page.heading("PDF Import Image Location");
+    page.click(pdf->child(0));
+    page.remove->click();
+    QCOMPARE(page.childTexts(pdf), QStringList(emptyText()));
+    page.ok();
+    QCOMPARE(getString(L"PDFIMPORTIMAGEPATH"), QStringLiteral("."));
+}
+
+void TestApplicationTab::addOnSupportPathBrowsesForANewEntry_data()
+{
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("cancelled: list unchanged") << false << "/usr/share/zentrik/Support;/usr/share/zentrik/Fonts";
+    QTest::newRow("accepted: appended") << true << "/usr/share/zentrik/Support;/usr/share/zentrik/Fonts;/new";
+}
+
+void TestApplicationTab::addOnSupportPathBrowsesForANewEntry()
+{
+    QFETCH(bool, accepted);
+    QFETCH(QString, written);
+    Page page;
+    QTreeWidgetItem* support = page.heading("Support File Search Path");
+    zkplatform::testing::answerOpenPanel(accepted, QStringLiteral("/new"));
+    page.click(support);
+    page.add->click();
+    const auto requests = zkplatform::testing::openPanelRequests();
+    QCOMPARE(requests.size(), 1);
+    QVERIFY(requests[0].folders);
+    QCOMPARE(page.childTexts(support).join(QLatin1Char(';')), written);
+    zkhost::testing::clearCalls();
+    page.ok();
+    QCOMPARE(supportDir(), written);
+    QCOMPARE(zkhost::testing::calls(QStringLiteral("ZkPathAccessList::addPath")),
+             accepted ? QStringList("ZkPathAccessList::addPath(/new, 2)") : QStringList());
+}
+
+void TestApplicationTab::addOnAPlaceholderReplacesIt()
+{
+    Page page;
+    QTreeWidgetItem* trusted = page.heading("Trusted Locations");
+    QCOMPARE(page.childTexts(trusted), QStringList(emptyText()));
+    int icon = 0;
+    icon = trusted->child(0)->data(0, Qt::UserRole).toList().value(1).toInt();
+    QCOMPARE(icon, 18);
+    zkplatform::testing::answerOpenPanel(true, QStringLiteral("/trusted"));
+    page.click(trusted->child(0));
+    page.add->click();
+    QCOMPARE(page.childTexts(trusted), QStringList("/trusted"));
+    // The new entry can be taken out again.
+    page.click(trusted->child(0));
+    QVERIFY(page.remove->isEnabled());
+    page.ok();
+    QCOMPARE(getString(L"TRUSTEDPATHS"), QStringLiteral("/trusted"));
+}
+
+void TestApplicationTab::removingTheLastTrustedLocationLeavesAPlaceholder()
+{
+    setString(L"TRUSTEDPATHS", QStringLiteral("/only"));
+    Page page;
+    QTreeWidgetItem* trusted = page.heading("Trusted Locations");
+    page.click(trusted->child(0));
+    page.remove->click();
+    QCOMPARE(page.childTexts(trusted), QStringList(emptyText()));
+    QCOMPARE(trusted->child(0)->data(0, Qt::UserRole).toList().value(1).toInt(), 18);
+    page.ok();
+    QCOMPARE(getString(L"TRUSTEDPATHS"), QString());
+}
+
+void TestApplicationTab::moveUpSwapsTheFirstTwoEntries()
+{
+    Page page;
+    QTreeWidgetItem* support = page.heading("Support File Search Path");
+    page.click(support->child(1));
+    page.menuAction(QStringLiteral("&Move Item Up"))->trigger();
+    QCOMPARE(page.childTexts(support), QStringList({"/usr/share/zentrik/Fonts", "/usr/share/zentrik/Support"}));
+    QVERIFY(!page.menuAction(QStringLiteral("&Move Item Up"))->isEnabled());
+    page.ok();
+    QCOMPARE(supportDir(), QStringLiteral("/usr/share/zentrik/Fonts;/usr/share/zentrik/Support"));
+}
+
+void TestApplicationTab::missingPathQuestion_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("No restores the text before") << "No" << "";
+    QTest::newRow("Yes keeps the typed text") << "Yes" << "/no/such/folder";
+}
+
+void TestApplicationTab::missingPathQuestion()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, kept);
+    setString(L"TRUSTEDPATHS", QStringLiteral("/only"));
+    Page page;
+    QTreeWidgetItem* entry = page.heading("Trusted Locations")->child(0);
+    // An entry left empty is edited in place by Add; the fixture empties one directly.
+    entry->setText(0, QString());
+    page.click(entry);
+    page.add->click();
+    auto* editor = page.tree->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QTest::keyClicks(editor, QStringLiteral("/no/such/folder"));
+    MessageBoxAnswers answers(answer);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(answers.texts.size(), 1);
+    QCOMPARE(answers.texts[0], QStringLiteral("Path does not exist : /no/such/folder\n\nAre you sure you want to use this value ?"));
+    QCOMPARE(entry->text(0), kept);
+}
+
+void TestApplicationTab::layoutTemplateMustHoldAnInitializedLayout()
+{
+    Page page;
+    QTreeWidgetItem* value = page.heading("Default Template for Layout Creation and Page Setups Overrides")->child(0);
+    for (const char* name : {"layout_viewport_only.dwt", "model_only.dwt", "not_a_drawing.dwt", "layout_line.dwt"})
+        zkplatform::testing::answerOpenPanel(true, fixture(name));
+    MessageBoxAnswers answers;
+    page.doubleClick(value);
+    QCOMPARE(answers.texts.size(), 3);
+    QCOMPARE(answers.texts[0], QStringLiteral("The selected file does not contain any initialized layouts. "
+                                              "Please select a different file."));
+    QCOMPARE(value->text(0), fixture("layout_line.dwt"));
+    const auto requests = zkplatform::testing::openPanelRequests();
+    QCOMPARE(requests.size(), 4);
+    QCOMPARE(requests[0].fileTypes, QStringList("dwt"));
+    page.ok();
+    QCOMPARE(zkhost::testing::calls(QStringLiteral("CZkAppDefaults::SetAltPageSetUpsTemplate")),
+             QStringList(QStringLiteral("CZkAppDefaults::SetAltPageSetUpsTemplate(%1)").arg(fixture("layout_line.dwt"))));
+}
+
+void TestApplicationTab::templateCheckFailingByExceptionRefusesTheFile()
+{
+    Page page;
+    QTreeWidgetItem* value = page.heading("Default Template for Layout Creation and Page Setups Overrides")->child(0);
+    zkhost::testing::setDrawingReadsThrow(true);
+    zkplatform::testing::answerOpenPanel(true, fixture("layout_line.dwt"));
+    zkplatform::testing::answerOpenPanel(false);
+    MessageBoxAnswers answers;
+    page.doubleClick(value);
+    QCOMPARE(answers.texts.size(), 1);
+    QCOMPARE(value->text(0), QString());
+}
+
+void TestApplicationTab::fontSelectionWritesTheVariableAtOnce()
+{
+    Page page;
+    QTreeWidgetItem* font = page.heading("Alternate Font File")->child(0);
+    QCOMPARE(font->text(0), QStringLiteral("simplex.shx"));
+    zkhost::testing::answerFontDialog(false);
+    page.doubleClick(font);
+    QCOMPARE(font->text(0), QStringLiteral("simplex.shx"));
+    zkhost::testing::answerFontDialog(true, QStringLiteral("DejaVu Sans"));
+    page.doubleClick(font);
+    QCOMPARE(font->text(0), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(getString(L"FONTALT"), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(zkhost::testing::calls(QStringLiteral("ZkApHostDialogFontSelect::showDialog")),
+             QStringList({"ZkApHostDialogFontSelect::showDialog(simplex.shx)",
+                          "ZkApHostDialogFontSelect::showDialog(simplex.shx)"}));
+}
+
+void TestApplicationTab::noProjectsGiveProject1()
+{
+    Page page;
+    QTreeWidgetItem* projects = page.heading("Project Files Search Path");
+    QCOMPARE(page.childTexts(projects), QStringList(emptyText()));
+    page.click(projects);
+    page.add->click();
+    QCOMPARE(page.childTexts(projects), QStringList("Project1"));
+    QCOMPARE(page.childTexts(projects->child(0)), QStringList(emptyText()));
+    // The folder placeholder takes the chosen folder.
+    zkplatform::testing::answerOpenPanel(true, QStringLiteral("/p1"));
+    page.doubleClick(projects->child(0)->child(0));
+    QCOMPARE(page.childTexts(projects->child(0)), QStringList("/p1"));
+    page.ok();
+    QCOMPARE(zkhost::testing::calls(QStringLiteral("storeProjectNames")),
+             QStringList("storeProjectNames(Project1|/p1)"));
+}
+
+void TestApplicationTab::newProjectNameIsUniqueIgnoringCase()
+{
+    zkhost::testing::setProjects({project(L"Project1", {L"/a"}), project(L"project2", {L"/b"})});
+    Page page;
+    QTreeWidgetItem* projects = page.heading("Project Files Search Path");
+    page.click(projects->child(1)->child(0));
+    page.add->click();
+    QCOMPARE(page.childTexts(projects), QStringList({"Project1", "project2", "Project3"}));
+}
+
+void TestApplicationTab::projectWithOnlyPlaceholdersIsDropped()
+{
+    zkhost::testing::setProjects({project(L"Kept", {L"/k"}), project(L"Gone", {L"/g"})});
+    Page page;
+    QTreeWidgetItem* gone = page.item(QStringLiteral("Gone"));
+    page.click(gone->child(0));
+    page.remove->click();
+    QCOMPARE(page.childTexts(gone), QStringList(emptyText()));
+    QVERIFY(!page.remove->isEnabled() || !gone->child(0)->isSelected());
+    page.ok();
+    QCOMPARE(zkhost::testing::calls(QStringLiteral("storeProjectNames")), QStringList("storeProjectNames(Kept|/k)"));
+    QCOMPARE(zkhost::testing::projects().size(), size_t(1));
+}
+
+void TestApplicationTab::setAsCurrentWritesAtOnceAndOkSetsTheDrawing()
+{
+    zkhost::testing::setProjects({project(L"Alpha", {L"/a"}), project(L"Beta", {L"/b"})});
+    setString(L"PROJECTNAME", QStringLiteral("alpha"));
+    Page page;
+    // The current project shows the open folder, the others the closed one.
+    QCOMPARE(page.item(QStringLiteral("Alpha"))->data(0, Qt::UserRole).toList().value(1).toInt(), 21);
+    QCOMPARE(page.item(QStringLiteral("Beta"))->data(0, Qt::UserRole).toList().value(1).toInt(), 12);
+    page.click(page.item(QStringLiteral("Beta")));
+    QAction* setCurrent = page.menuAction(QStringLiteral("&Set as Current"));
+    QVERIFY(setCurrent->isEnabled());
+    setCurrent->trigger();
+    QCOMPARE(getString(L"PROJECTNAME"), QStringLiteral("Beta"));
+    QVERIFY(zkhost::testing::calls(QStringLiteral("ZkDbDatabase::setProjectName")).isEmpty());
+    page.ok();
+    QCOMPARE(QString::fromWCharArray(curDwg->projectName()), QStringLiteral("Beta"));
+}
+
+void TestApplicationTab::sandboxedPageHidesInternalPathsAndLocksThem()
+{
+    zkhost::testing::setSandboxed(true);
+    zkplatform::testing::setMainBundlePath(QStringLiteral("/usr/share/zentrik"));
+    Page page;
+    QTreeWidgetItem* support = page.heading("Support File Search Path");
+    QCOMPARE(page.childTexts(support), QStringList(internalPathText()));
+    page.click(support->child(0));
+    QVERIFY(page.add->isEnabled());
+    QVERIFY(!page.remove->isEnabled());
+    QVERIFY(!page.menuAction(QStringLiteral("&Change Path"))->isEnabled());
+    QPushButton* secure = page.pushButton(QStringLiteral("Secure Path Manager"));
+    QVERIFY(secure);
+    zkhost::testing::clearCalls();
+    secure->click();
+    QCOMPARE(zkhost::testing::calls(), QStringList({"zkedCmdS(_SECUREPATHDIALOG)", "SECUREPATHDIALOG()"}));
+    page.ok();
+    QCOMPARE(supportDir(), QStringLiteral("/usr/share/zentrik/Support;/usr/share/zentrik/Fonts"));
+}
+
+void TestApplicationTab::pushButtonsActOnTheHostAtOnce()
+{
+    Page page;
+    QVERIFY(!page.pushButton(QStringLiteral("Secure Path Manager")));
+    setShort(L"REFEDITSAVECONFIRM", 0);
+    zkhost::testing::clearCalls();
+    page.pushButton(QStringLiteral("Reset hidden messages"))->click();
+    page.pushButton(QStringLiteral("Reset Application Options..."))->click();
+    QCOMPARE(zkhost::testing::calls(), QStringList({"resetAllHiddenTaskDialogs()", "zkedSetVar(REFEDITSAVECONFIRM, 1)",
+                                                    "resetZentrik()"}));
+}
+
+void TestApplicationTab::resetOptionsIsOffWithSeveralSessions()
+{
+    zkhost::testing::setMultipleSessions(true);
+    Page page;
+    QVERIFY(!page.pushButton(QStringLiteral("Reset Application Options..."))->isEnabled());
+}
+
+void TestApplicationTab::tabVisitsEveryEnabledControlInReadingOrder_data()
+{
+    QTest::addColumn<bool>("qs");
+    QTest::addColumn<bool>("sandboxed");
+    QTest::newRow("full edition") << false << false;
+    QTest::newRow("QS edition") << true << false;
+    QTest::newRow("sandboxed: with the Secure Path Manager") << false << true;
+}
+
+// The tree, the tool buttons left to right (Remove is off on the selected heading), then the
+// push buttons.
+void TestApplicationTab::tabVisitsEveryEnabledControlInReadingOrder()
+{
+    QFETCH(bool, qs);
+    QFETCH(bool, sandboxed);
+    zkhost::testing::setQS(qs);
+    zkhost::testing::setSandboxed(sandboxed);
+    Page page;
+    QVERIFY(!page.remove->isEnabled());
+    QList<QWidget*> controls{page.tree, page.add, page.action};
+    if (sandboxed)
+        controls << page.pushButton(QStringLiteral("Secure Path Manager"));
+    controls << page.pushButton(QStringLiteral("Reset hidden messages"))
+             << page.pushButton(QStringLiteral("Reset Application Options..."));
+    QVERIFY(!controls.contains(nullptr));
+    verifyFocusChain(page.driver, controls);
+}
+
+QTEST_MAIN(TestApplicationTab)
+#include "tst_applicationtab.moc"
