@@ -1,6 +1,7 @@
 #include "host_p.h"
 
 #include <QJsonValue>
+#include <cmath>
 #include <cstring>
 #include <cwchar>
 
@@ -172,11 +173,14 @@ QJsonObject registryToJson()
     return keys;
 }
 
-void registryFromJson(const QJsonObject& object)
+QStringList registryFromJson(const QJsonObject& object)
 {
+    QStringList warnings;
     for (auto key = object.begin(); key != object.end(); ++key) {
-        if (!key.key().startsWith(kCurrentUser + '\\') && !key.key().startsWith(kLocalMachine + '\\'))
+        if (!key.key().startsWith(kCurrentUser + '\\') && !key.key().startsWith(kLocalMachine + '\\')) {
+            warnings << QStringLiteral("registry \"%1\": not a key of this host; skipped").arg(key.key());
             continue;
+        }
         createKey(key.key());
         const QJsonObject values = key.value().toObject();
         for (auto value = values.begin(); value != values.end(); ++value) {
@@ -184,10 +188,15 @@ void registryFromJson(const QJsonObject& object)
             const double dword = typed.value("dword").toDouble(-1);
             if (typed.value("sz").isString())
                 setValue(key.key(), value.key(), REG_SZ, stringData(typed.value("sz").toString()));
-            else if (dword >= 0 && dword <= 4294967295.0)
+            else if (dword >= 0 && dword <= 4294967295.0 && dword == std::trunc(dword))
                 setValue(key.key(), value.key(), REG_DWORD, dwordData(DWORD(dword)));
+            else
+                warnings << QStringLiteral("registry \"%1\" value \"%2\": neither a string nor a whole number "
+                                           "from 0 to 4294967295; skipped")
+                                .arg(key.key(), value.key());
         }
     }
+    return warnings;
 }
 
 } // namespace zkhost::detail
