@@ -86,6 +86,15 @@ void createKey(QMap<QString, RegKey>& keys, const QString& path)
 
 void createKey(const QString& path) { createKey(reg().keys, path); }
 
+// A root or a key below one: the keys a state file may hold.
+bool isHostKey(const QString& path)
+{
+    for (const QString& root : {kCurrentUser, kLocalMachine})
+        if (path == root || path.startsWith(root + QLatin1Char('\\')))
+            return true;
+    return false;
+}
+
 QByteArray stringData(const QString& text)
 {
     const std::wstring wide = toWide(text);
@@ -177,7 +186,7 @@ QStringList registryFromJson(const QJsonObject& object)
 {
     QStringList warnings;
     for (auto key = object.begin(); key != object.end(); ++key) {
-        if (!key.key().startsWith(kCurrentUser + '\\') && !key.key().startsWith(kLocalMachine + '\\')) {
+        if (!isHostKey(key.key())) {
             warnings << QStringLiteral("registry \"%1\": not a key of this host; skipped").arg(key.key());
             continue;
         }
