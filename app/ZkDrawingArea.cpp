@@ -91,7 +91,7 @@ void ZkDrawingArea::paintSampleDrawing(QPainter& painter) const
 void ZkDrawingArea::paintCrosshair(QPainter& painter, const QColor& color) const
 {
     const QPoint centre = crosshairCentre();
-    const int size = boundedSysVar(QStringLiteral("CURSORSIZE"), 1, 100);
+    const int size = boundedSysVar(QStringLiteral("CURSORSIZE"), 0, 100);
     const int armX = width() * size / 100;
     const int armY = height() * size / 100;
     painter.setPen(QPen(color, 0));
@@ -100,8 +100,22 @@ void ZkDrawingArea::paintCrosshair(QPainter& painter, const QColor& color) const
     const int pickBox = boundedSysVar(QStringLiteral("PICKBOX"), 0, 50);
     if (pickBox > 0)
         painter.drawRect(squareAround(centre, pickBox));
-    painter.setPen(QPen(color, 0, Qt::DashLine));
-    painter.drawRect(squareAround(centre, boundedSysVar(QStringLiteral("APERTURE"), 1, 50)));
+    paintAperture(painter, squareAround(centre, boundedSysVar(QStringLiteral("APERTURE"), 1, 50)));
+}
+
+// The object snap aperture shows as its four corners, a third of each side long, as the
+// preferences picture draws it.
+void ZkDrawingArea::paintAperture(QPainter& painter, const QRect& box) const
+{
+    const int w = box.width() / 3;
+    const int h = box.height() / 3;
+    const QPoint corners[] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+    for (const QPoint& corner : corners) {
+        const int towardsX = corner.x() == box.left() ? w : -w;
+        const int towardsY = corner.y() == box.top() ? h : -h;
+        painter.drawLine(corner, corner + QPoint(towardsX, 0));
+        painter.drawLine(corner, corner + QPoint(0, towardsY));
+    }
 }
 
 QPoint ZkDrawingArea::crosshairCentre() const { return m_mouseSeen ? m_mouse : rect().center(); }

@@ -19,6 +19,7 @@ protected:
 private:
     void paintSampleDrawing(QPainter& painter) const;
     void paintCrosshair(QPainter& painter, const QColor& color) const;
+    void paintAperture(QPainter& painter, const QRect& box) const;
     QPoint crosshairCentre() const;
 
     QPoint m_mouse;

@@ -111,6 +111,7 @@ void reset()
     resetSysVars();
     resetRegistry();
     resetColors();
+    resetPrefs();
     resetDatabase();
     resetRuntime();
     g_calls.clear();

@@ -75,7 +75,16 @@ void resetColors();
 QJsonArray colorsToJson();
 QStringList colorsFromJson(const QJsonArray& array);
 
+// The preference record.
+void resetPrefs();
+QJsonObject prefsToJson();
+void prefsFromJson(const QJsonObject& object);
+
 void resetRuntime();
+// Modules a test put in place of files (standins.cpp).
+void resetStandInModules();
+bool loadStandInModule(const QString& fileName);
+void* standInSymbol(const wchar_t* serviceName, const wchar_t* symbol);
 void resetDatabase();
 // Registers the commands the host itself provides.
 void registerHostCommands();

@@ -38,6 +38,7 @@ void resetRuntime()
     ZkRxDictionary* registry = zkrxSysRegistry();
     delete registry->atPut(kCommandStackKey, new ZkEdCommandStack);
     delete registry->atPut(kServicesKey, new ZkRxDictionary);
+    resetStandInModules();
     if (!registry->at(kLinkerKey))
         registry->atPut(kLinkerKey, new ZkRxDynamicLinker);
     registerHostCommands();
@@ -156,7 +157,10 @@ bool ZkRxDynamicLinker::loadModule(const wchar_t* fileName, bool, bool)
     if (!fileName)
         return false;
     const std::wstring path = resolve(fileName);
-    logCall("loadModule", {QFileInfo(fromWide(path.c_str())).fileName()});
+    const QString name = QFileInfo(fromWide(path.c_str())).fileName();
+    logCall("loadModule", {name});
+    if (loadStandInModule(name))
+        return true;
     Module* module = find(path);
     if (!module) {
         void* handle = dlopen(QFile::encodeName(fromWide(path.c_str())).constData(), RTLD_NOW | RTLD_LOCAL);
@@ -214,6 +218,8 @@ void* ZkRxDynamicLinker::getSymbolAddress(const wchar_t* serviceName, const wcha
 {
     if (!serviceName || !symbol)
         return nullptr;
+    if (void* standIn = standInSymbol(serviceName, symbol))
+        return standIn;
     for (const Module& module : m_modules)
         for (const std::wstring& service : module.services)
             if (service == serviceName)

@@ -28,6 +28,7 @@ void resetToDefaults()
     detail::resetSysVars();
     detail::resetRegistry();
     detail::resetColors();
+    detail::resetPrefs();
 }
 
 // The members of a host state and the JSON type each must have.
@@ -39,6 +40,7 @@ const Member kMembers[] = {
     {"sysvars", QJsonValue::Object},
     {"registry", QJsonValue::Object},
     {"colors", QJsonValue::Array},
+    {"prefs", QJsonValue::Object},
 };
 
 // Why `root` is not a host state this host can load; empty when it is one.
@@ -62,6 +64,7 @@ QStringList applyState(const QJsonObject& root)
     warnings << detail::registryFromJson(root.value("registry").toObject());
     if (root.contains("colors"))
         warnings << detail::colorsFromJson(root.value("colors").toArray());
+    detail::prefsFromJson(root.value("prefs").toObject());
     return warnings;
 }
 
@@ -141,7 +144,8 @@ QByteArray stateDocument()
     const QJsonObject root{{"version", kFormatVersion},
                            {"sysvars", detail::sysVarsToJson()},
                            {"registry", detail::registryToJson()},
-                           {"colors", detail::colorsToJson()}};
+                           {"colors", detail::colorsToJson()},
+                           {"prefs", detail::prefsToJson()}};
     return QJsonDocument(root).toJson();
 }
 

@@ -86,6 +86,7 @@ public:
     static ZkDisplay* curDisplay();
     void setBackgroundChanged(bool changed);
     bool backgroundChanged() const;
+    void UpdateAllViewportsBackgroundColor();
 };
 
 class ZkGsConfig {

@@ -33,6 +33,11 @@ void setGraphicsConfig(bool present, bool adaptiveDegradation);
 // The next colour dialog is not shown: it answers as the user would have, with a
 // colour 0x00BBGGRR when accepted.
 void answerColorDialog(bool accepted, DWORD rgb = 0);
+// A module the host loads without a file: loading `fileName` registers `service`, and
+// the dynamic linker answers `function` for `symbol` of that service. Gone at reset().
+using StandInFunction = void (*)();
+void addStandInModule(const QString& fileName, const QString& service, const QString& symbol,
+                      StandInFunction function);
 // A layer of the current drawing, for colours that follow their layer.
 ZkDbObjectId addLayer(const QString& name, const ZkCmColor& color);
 

@@ -1,5 +1,6 @@
 // The preferences dialog: pages, OK and Cancel, help, messages, geometry, launching.
 #include "zkfakes.h"
+#include "zkdialogdriver.h"
 #include "zktestutil.h"
 
 #include <ZkApplicationTab.h>
@@ -14,6 +15,7 @@
 #include <zkhosttesting.h>
 #include <zkwin.h>
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QMessageBox>
@@ -123,11 +125,15 @@ private slots:
     void helpOpensTheTopicOfThePageShown();
     void setPageByObjectIgnoresForeignPages();
     void showMessageAppendsTheDetailDirectly();
+    void geometryWithoutKeyIsCentred_data();
     void geometryWithoutKeyIsCentred();
     void geometryWithZeroWidthIsLeftAsLaidOut();
     void geometryIsRestoredAndStoredWithNegativePositions();
+    void geometryOffEveryScreenIsCentred_data();
     void geometryOffEveryScreenIsCentred();
     void dialogSpeaksGermanWithTheGermanBundle();
+    void screenReadersHearEachControlsLabel_data();
+    void screenReadersHearEachControlsLabel();
 };
 
 void TestDialog::listsTheSixPagesWithTitlesAndIcons()
@@ -212,7 +218,9 @@ void TestDialog::okRefreshesTheHostInOrder()
     button(&dialog, QDialogButtonBox::Ok)->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     const QString key = QStringLiteral("HKEY_CURRENT_USER\\") + QString::fromWCharArray(kGeometryKey);
-    const QStringList calls = zkhost::testing::calls();
+    QStringList calls = zkhost::testing::calls();
+    // The Look & Feel page tells the host of its tooltip settings before the dialog refreshes it.
+    QCOMPARE(calls.takeFirst(), QStringLiteral("zkedToolTipSettingChanged()"));
     QCOMPARE(calls.mid(0, 4), QStringList({"updcfghdr()", "updedcfg(0)", "zkedToolTipSettingChanged()",
                                            "RegCreateKeyEx(" + key + ")"}));
     QCOMPARE(calls.size(), 9);
@@ -229,7 +237,7 @@ void TestDialog::refusingEditorStopsOkOnItsPage()
     QStringList journal;  // outlives the dialog, whose pages delete the editors
     ZkPreferencesDlg dialog(nullptr);
     auto* general = page<ZkGeneralTab>(dialog);
-    place(*general, general->addValueEditor(new SetVarEditor(L"GRIPSIZE", 9, general)));
+    place(*general, general->addValueEditor(new SetVarEditor(L"SAVETIME", 9, general)));
     auto* settings = page<ZkSettingsTab>(dialog);
     place(*settings, settings->addValueEditor(new JournalEditor("refusing", &journal, settings, true)));
     pageList(&dialog)->setCurrentRow(2);
@@ -239,7 +247,8 @@ void TestDialog::refusingEditorStopsOkOnItsPage()
     button(&dialog, QDialogButtonBox::Ok)->click();
 
     QCOMPARE(journal, QStringList{"apply refusing"});
-    QCOMPARE(zkhost::testing::calls(), QStringList{"zkedSetVar(GRIPSIZE, 9)"});
+    // What the pages before it did stays done.
+    QCOMPARE(zkhost::testing::calls(), QStringList({"zkedSetVar(SAVETIME, 9)", "zkedToolTipSettingChanged()"}));
     QVERIFY(dialog.isVisible());
     QCOMPARE(g_currentPage, 0);
     QCOMPARE(storedValue(L"width"), DWORD(0xDEADBEEF));
@@ -255,14 +264,17 @@ void TestDialog::cancelDiscardsEveryPage()
     zkhost::testing::clearCalls();
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QCOMPARE(journal, QStringList{"revert app"});
-    QCOMPARE(zkhost::testing::calls(), QStringList{"SetDiastat(0)"});
+    // Only the background colours are put back, unchanged; no setting is written.
+    QCOMPARE(zkhost::testing::calls("zkedSetVar"), QStringList());
+    QCOMPARE(zkhost::testing::calls().last(), QStringLiteral("SetDiastat(0)"));
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(!dialog.isVisible());
 
     dialog.show();
     zkhost::testing::clearCalls();
     dialog.close();  // the window's close box
-    QCOMPARE(zkhost::testing::calls(), QStringList{"SetDiastat(0)"});
+    QCOMPARE(zkhost::testing::calls("zkedSetVar"), QStringList());
+    QCOMPARE(zkhost::testing::calls().last(), QStringLiteral("SetDiastat(0)"));
 }
 
 void TestDialog::helpOpensTheTopicOfThePageShown_data()
@@ -332,21 +344,49 @@ void TestDialog::showMessageAppendsTheDetailDirectly()
     QCOMPARE(text, QStringLiteral("Please enter a number."));
 }
 
+void TestDialog::geometryWithoutKeyIsCentred_data()
+{
+    QTest::addColumn<bool>("overMainWindow");
+    QTest::newRow("on the screen") << false;
+    QTest::newRow("over the main window") << true;
+}
+
+// The frame centred is the one the dialog has once it is laid out and shown.
 void TestDialog::geometryWithoutKeyIsCentred()
 {
-    ZkPreferencesDlg dialog(nullptr);
-    QCOMPARE(dialog.pos(), centredPosition(dialog));
+    QFETCH(bool, overMainWindow);
+    QWidget mainWindow;
+    mainWindow.setGeometry(40, 30, 500, 300);
+    if (overMainWindow) {
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    }
+    ZkPreferencesDlg dialog(overMainWindow ? &mainWindow : nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QPoint expected = overMainWindow ? mainWindow.frameGeometry().center()
+                                           : dialog.screen()->availableGeometry().center();
+    // The window frame is not known before the first showing: allow for its size.
+    const QPoint offCentre = dialog.frameGeometry().center() - expected;
+    const QSize frame = dialog.frameGeometry().size() - dialog.size();
+    QVERIFY2(qAbs(offCentre.x()) <= frame.width() + 1 && qAbs(offCentre.y()) <= frame.height() + 1,
+             qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                            .arg(dialog.frameGeometry().x()).arg(dialog.frameGeometry().y())
+                            .arg(dialog.frameGeometry().width()).arg(dialog.frameGeometry().height())));
     QCOMPARE(pageList(&dialog)->currentRow(), 0);
 }
 
 void TestDialog::geometryWithZeroWidthIsLeftAsLaidOut()
 {
-    const QSize laidOut = ZkPreferencesDlg(nullptr).size();
+    ZkPreferencesDlg unstored(nullptr);
+    unstored.show();
+    const QSize laidOut = unstored.size();
     storeGeometry({{L"width", 0}, {L"height", 500}, {L"left", 10}, {L"top", 10}});
     ZkPreferencesDlg dialog(nullptr);
-    QCOMPARE(dialog.size(), laidOut);
     QVERIFY(dialog.pos() != centredPosition(dialog));
     QVERIFY(dialog.pos() != QPoint(10, 10));
+    dialog.show();
+    QCOMPARE(dialog.size(), laidOut);
 }
 
 void TestDialog::geometryIsRestoredAndStoredWithNegativePositions()
@@ -365,11 +405,28 @@ void TestDialog::geometryIsRestoredAndStoredWithNegativePositions()
     QCOMPARE(reopened.pos(), QPoint(-70, 30));
 }
 
+void TestDialog::geometryOffEveryScreenIsCentred_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::newRow("beyond the screens") << 700 << 5000 << -3000;
+    QTest::newRow("left INT_MAX") << 700 << INT_MAX << 10;
+    QTest::newRow("top INT_MAX") << 700 << 10 << INT_MAX;
+    QTest::newRow("left INT_MIN") << 700 << INT_MIN << 10;
+    QTest::newRow("top INT_MIN") << 700 << 10 << INT_MIN;
+    // Qt caps the width, so the frame ends far right of a left edge that is itself off screen.
+    QTest::newRow("width INT_MAX") << INT_MAX << INT_MIN << 10;
+}
+
 void TestDialog::geometryOffEveryScreenIsCentred()
 {
-    storeGeometry({{L"width", 700}, {L"height", 500}, {L"left", 5000}, {L"top", -3000}});
+    QFETCH(int, width);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    storeGeometry({{L"width", width}, {L"height", 500}, {L"left", left}, {L"top", top}});
     ZkPreferencesDlg dialog(nullptr);
-    QCOMPARE(dialog.size(), QSize(700, 500));
+    QCOMPARE(dialog.height(), 500);
     QCOMPARE(dialog.pos(), centredPosition(dialog));
 }
 
@@ -387,6 +444,48 @@ void TestDialog::dialogSpeaksGermanWithTheGermanBundle()
     translator.reset();
     ZkPreferencesDlg english(nullptr);
     QCOMPARE(english.windowTitle(), QStringLiteral("Application Preferences"));
+}
+
+void TestDialog::screenReadersHearEachControlsLabel_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("groups");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("Units & Guides")
+        << 2 << QStringList{"Insertion Scale", "3D Objects"}
+        << QStringList{"Source content units:", "Target drawing units:", "in U", "in V"};
+    // A slider's edit box is named after the slider's label.
+    QTest::newRow("Document Settings")
+        << 5 << QStringList{"2D Display Resolution", "3D display resolution"}
+        << QStringList{"Polyline curve segments:", "Polyline curve segments:", "Arc & circle smoothness:",
+                       "Arc & circle smoothness:", "Contour lines per surface:", "Contour lines per surface:",
+                       "Smoothness for 3D printing rendering:", "Smoothness for 3D printing rendering:"};
+}
+
+void TestDialog::screenReadersHearEachControlsLabel()
+{
+    QFETCH(int, row);
+    QFETCH(QStringList, groups);
+    QFETCH(QStringList, names);
+    DialogDriver driver(row);
+    // A combo box's name is its current text on Linux; screen readers announce the label
+    // it is labelled by instead.
+    const auto accessibleName = [](QWidget* widget) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        if (!accessible)
+            return QStringLiteral("<none>");
+        if (qobject_cast<QComboBox*>(widget))
+            for (const auto& [label, relation] : accessible->relations(QAccessible::Label))
+                if (qobject_cast<QLabel*>(label->object()))
+                    return label->text(QAccessible::Name);
+        return accessible->text(QAccessible::Name);
+    };
+    QStringList heard;
+    for (QWidget* control : driver.controlsOf(groups))
+        heard << accessibleName(control);
+    QCOMPARE(heard, names);
+    QCOMPARE(accessibleName(driver.dialog().findChild<QListWidget*>()), QStringLiteral("Pages"));
+    QCOMPARE(accessibleName(driver.dialog().findChild<ZkSearchWidgetBox*>()), QStringLiteral("Search"));
 }
 
 QTEST_MAIN(TestDialog)

@@ -108,6 +108,13 @@ void type(QLineEdit* edit, const QString& text)
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
+// The language for number forms while it lives.
+struct DefaultLocale {
+    explicit DefaultLocale(QLocale::Language language) { QLocale::setDefault(QLocale(language)); }
+    ~DefaultLocale() { QLocale::setDefault(previous); }
+    const QLocale previous;
+};
+
 // A page that keeps its choice proxy, as the pages of the dialog do.
 class PageOwningAChoiceProxy : public ZkPreferencePage {
 public:
@@ -156,7 +163,8 @@ private slots:
     void floatSliderStartsOnTheNearestHundredth();
     void floatTypedDecimalSurvivesSliderAndApply_data();
     void floatTypedDecimalSurvivesSliderAndApply();
-    void floatTakesPointDecimalsInEveryLanguage();
+    void floatTakesThePointAndTheLanguagesSeparator_data();
+    void floatTakesThePointAndTheLanguagesSeparator();
     void floatRefusesTextOutsideTheLimits_data();
     void floatRefusesTextOutsideTheLimits();
     void floatRowShowsTitlePrefixAndPostfix();
@@ -361,6 +369,8 @@ void TestEditors::sliderEditBoxMovesTheSlider_data()
     QTest::newRow("step 0 takes the value as typed") << 0 << true << "13" << 13 << "13";
     QTest::newRow("value of the slider keeps the text") << 1 << true << "042" << 42 << "042";
     QTest::newRow("text that is no number changes nothing") << 1 << false << "1x" << 42 << "1x";
+    QTest::newRow("beyond the maximum becomes the maximum") << 1 << true << "999" << 255 << "255";
+    QTest::newRow("an empty box shows the slider again") << 1 << true << "" << 42 << "42";
 }
 
 void TestEditors::sliderEditBoxMovesTheSlider()
@@ -596,32 +606,56 @@ void TestEditors::floatTypedDecimalSurvivesSliderAndApply()
 }
 
 // The text is read as a C number whatever the user's language, so the field must take it so.
-void TestEditors::floatTakesPointDecimalsInEveryLanguage()
+void TestEditors::floatTakesThePointAndTheLanguagesSeparator_data()
 {
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("English, point") << QLocale::English << "0.75" << 0.75 << "0.75";
+    QTest::newRow("English, comma") << QLocale::English << "0,75" << 0.75 << "0.75";
+    QTest::newRow("English, one decimal") << QLocale::English << "1,5" << 1.5 << "1.50";
+    QTest::newRow("German, point") << QLocale::German << "0.75" << 0.75 << "0,75";
+    QTest::newRow("German, comma") << QLocale::German << "0,75" << 0.75 << "0,75";
+    QTest::newRow("German, one decimal") << QLocale::German << "1,5" << 1.5 << "1,50";
+}
+
+void TestEditors::floatTakesThePointAndTheLanguagesSeparator()
+{
+    QFETCH(QLocale::Language, language);
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    const DefaultLocale locale(language);
     ZkPreferencePage page(QStringLiteral("p"), nullptr);
     auto* proxy = new MemoryFloatProxy(5.0, 0.01, 10.0);
     auto* editor = placed(page, new ZkValueEditorFloat(proxy, &page, nullptr, true));
-    QLocale::setDefault(previous);
-    type(editor->getEditBox(), QStringLiteral("2.5"));
-    QCOMPARE(editor->getEditBox()->text(), QStringLiteral("2.50"));
+    type(editor->getEditBox(), typed);
+    QCOMPARE(editor->getSlider()->value(), qRound(value * 100));
+    QCOMPARE(editor->getEditBox()->text(), shown);
     QVERIFY(editor->updateProxyValue());
-    QCOMPARE(proxy->value, 2.5);
+    QCOMPARE(proxy->value, value);
 }
 
 void TestEditors::floatRefusesTextOutsideTheLimits_data()
 {
+    QTest::addColumn<QLocale::Language>("language");
     QTest::addColumn<QString>("text");
-    QTest::newRow("above the maximum") << "12";
-    QTest::newRow("below the minimum") << "0";
-    QTest::newRow("empty") << "";
-    QTest::newRow("not a number") << "abc";
+    QTest::addColumn<QString>("message");
+    const QString english = QStringLiteral("Please enter a number from 0.01 to 10.00.");
+    QTest::newRow("above the maximum") << QLocale::English << "12" << english;
+    QTest::newRow("below the minimum") << QLocale::English << "0" << english;
+    QTest::newRow("empty") << QLocale::English << "" << english;
+    QTest::newRow("not a number") << QLocale::English << "abc" << english;
+    QTest::newRow("German limits") << QLocale::German << "12,5" << "Please enter a number from 0,01 to 10,00.";
 }
 
 void TestEditors::floatRefusesTextOutsideTheLimits()
 {
+    QFETCH(QLocale::Language, language);
     QFETCH(QString, text);
+    QFETCH(QString, message);
+    const DefaultLocale locale(language);
     ZkPreferencePage page(QStringLiteral("p"), nullptr);
     auto* proxy = new MemoryFloatProxy(5.0, 0.01, 10.0);
     auto* editor = placed(page, new ZkValueEditorFloat(proxy, &page));
@@ -633,7 +667,7 @@ void TestEditors::floatRefusesTextOutsideTheLimits()
         modal->close();
     });
     QVERIFY(!editor->updateProxyValue());
-    QCOMPARE(shown, QStringLiteral("Please enter a number from 0.01 to 10.00."));
+    QCOMPARE(shown, message);
     QCOMPARE(proxy->value, 5.0);
     QCOMPARE(page.focusWidget(), editor->getEditBox());
 }

@@ -219,7 +219,8 @@ void TestEndToEnd::preferencesCommandRunsTheDialogAndOkRefreshesTheHost()
     QVERIFY(zkhost::runCommand(QStringLiteral("PREFERENCES")));
     QCOMPARE(title, QStringLiteral("Programmeinstellungen"));
     const QStringList calls = zkhost::testing::calls();
-    QCOMPARE(calls.mid(0, 3), QStringList({"updcfghdr()", "updedcfg(0)", "zkedToolTipSettingChanged()"}));
+    QCOMPARE(calls.mid(0, 4), QStringList({"zkedToolTipSettingChanged()", "updcfghdr()", "updedcfg(0)",
+                                           "zkedToolTipSettingChanged()"}));
     QCOMPARE(calls.last(), QStringLiteral("SetDiastat(1)"));
     QCOMPARE(zkhost::testing::calls("RegSetValueExW").size(), 4);
     QVERIFY(zkhost::testing::calls("zkedSetVar").isEmpty());

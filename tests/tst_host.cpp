@@ -4,6 +4,7 @@
 #include <zkcolors.h>
 #include <zkhost.h>
 #include <zkhosttesting.h>
+#include <zkprefs.h>
 #include <zkrx.h>
 #include <zkwin.h>
 
@@ -77,6 +78,8 @@ private slots:
     void unknownVariableOrWrongTypeIsAFailure();
     void writesAreLoggedInOrder();
     void stateSurvivesSaveAndLoad();
+    void preferenceValuesThatDoNotFitKeepTheirDefaults_data();
+    void preferenceValuesThatDoNotFitKeepTheirDefaults();
     void brokenStateFileIsReportedAndLeftAlone_data();
     void brokenStateFileIsReportedAndLeftAlone();
     void stateEntryThatDoesNotFitIsSkippedAndNamed_data();
@@ -149,6 +152,8 @@ void TestHost::stateSurvivesSaveAndLoad()
     zkedGetCurrentColors(&colors);
     colors.dwModelCrossHairColor = 0x0000FF;
     zkedSetCurrentColors(&colors);
+    prefs.nAutoSnapMarkerSize = -3;
+    prefs.bDynInputShowZField = false;
 
     QString error;
     QVERIFY2(zkhost::saveState(path, &error), qPrintable(error));
@@ -163,6 +168,34 @@ void TestHost::stateSurvivesSaveAndLoad()
     QCOMPARE(readRegistryString(kStateKey, L"TemplatePath"), QStringLiteral("/Users/me/Templates"));
     zkedGetCurrentColors(&colors);
     QCOMPARE(colors.dwModelCrossHairColor, DWORD(0x0000FF));
+    QCOMPARE(prefs.nAutoSnapMarkerSize, short(-3));
+    QCOMPARE(prefs.bDynInputShowZField, false);
+}
+
+void TestHost::preferenceValuesThatDoNotFitKeepTheirDefaults_data()
+{
+    QTest::addColumn<QByteArray>("prefsJson");
+    QTest::newRow("marker size beyond 16 bits") << QByteArray(R"({"autoSnapMarkerSize": 40000})");
+    QTest::newRow("marker size with a fraction") << QByteArray(R"({"autoSnapMarkerSize": 2.5})");
+    QTest::newRow("values as text") << QByteArray(R"({"autoSnapMarkerSize": "7", "dynInputShowZField": "no"})");
+}
+
+void TestHost::preferenceValuesThatDoNotFitKeepTheirDefaults()
+{
+    QFETCH(QByteArray, prefsJson);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("state.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"version": 1, "prefs": )" + prefsJson + "}");
+    file.close();
+    const ZkPreferences defaults = prefs;
+    prefs.nAutoSnapMarkerSize = 1;
+
+    QString error;
+    QVERIFY2(zkhost::loadState(path, &error), qPrintable(error));
+    QCOMPARE(prefs.nAutoSnapMarkerSize, defaults.nAutoSnapMarkerSize);
+    QCOMPARE(prefs.bDynInputShowZField, defaults.bDynInputShowZField);
 }
 
 void TestHost::initTestCase()

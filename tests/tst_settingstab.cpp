@@ -1,8 +1,10 @@
 // The Document Settings page, driven through the dialog.
 #include "zkdialogdriver.h"
+#include "zkfocuschain.h"
 #include "zktestutil.h"
 
 #include <ZkPreferencesUi.h>
+#include <ZkSettingsTab.h>
 #include <zkhosttesting.h>
 
 #include <QMessageBox>
@@ -30,6 +32,8 @@ class TestSettingsTab : public QObject {
     Q_OBJECT
 
 private slots:
+    void tabVisitsEveryControlInReadingOrder_data();
+    void tabVisitsEveryControlInReadingOrder();
     void init()
     {
         zkhost::testing::reset();
@@ -43,6 +47,7 @@ private slots:
     void viewportCircleSidesAreShown();
     void noteNamesTheCurrentDrawing();
     void smoothnessOutOfRangeKeepsTheDialogOpen();
+    void refusedOkShowsThePageOfTheField();
 };
 
 void TestSettingsTab::okWithoutChangesWritesNothing_data()
@@ -139,6 +144,44 @@ void TestSettingsTab::smoothnessOutOfRangeKeepsTheDialogOpen()
     QVERIFY(driver.dialog().isVisible());
     QCOMPARE(resolutionWrites(), QStringList{"zkedSetVar(SPLINESEGS, 12)"});
     QVERIFY(zkhost::testing::calls("updcfghdr").isEmpty());
+}
+
+void TestSettingsTab::tabVisitsEveryControlInReadingOrder_data()
+{
+    QTest::addColumn<bool>("qs");
+    QTest::addColumn<QStringList>("groups");
+    QTest::newRow("full edition") << false << QStringList{"2D Display Resolution", "3D display resolution"};
+    QTest::newRow("QS edition") << true << QStringList{"2D Display Resolution"};
+}
+
+void TestSettingsTab::tabVisitsEveryControlInReadingOrder()
+{
+    QFETCH(bool, qs);
+    QFETCH(QStringList, groups);
+    zkhost::testing::setQS(qs);
+    DialogDriver driver(kSettingsRow);
+    const QList<QWidget*> controls = driver.controlsOf(groups);
+    QVERIFY(!controls.isEmpty());
+    verifyFocusChain(driver, controls);
+}
+
+// A stored value outside the limits is refused from whichever page the user pressed OK on.
+void TestSettingsTab::refusedOkShowsThePageOfTheField()
+{
+    setReal(L"FACETRES", 20.0);
+    DialogDriver driver(2);
+    auto* stack = driver.dialog().findChild<QStackedWidget*>();
+    QWidget* pageBehindTheMessage = nullptr;
+    whenModal([&](QWidget* modal) {
+        pageBehindTheMessage = stack->currentWidget();
+        modal->close();
+    });
+    driver.press(QDialogButtonBox::Ok);
+    QVERIFY(qobject_cast<ZkSettingsTab*>(pageBehindTheMessage));
+    QCOMPARE(driver.dialog().findChild<QListWidget*>()->currentRow(), kSettingsRow);
+    QCOMPARE(driver.dialog().focusWidget(), driver.labelled<QLineEdit>("Smoothness for 3D printing rendering:"));
+    QVERIFY(driver.dialog().focusWidget()->isVisible());
+    QCOMPARE(g_currentPage, 0);
 }
 
 QTEST_MAIN(TestSettingsTab)

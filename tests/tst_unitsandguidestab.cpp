@@ -1,5 +1,6 @@
 // The Units & Guides page, driven through the dialog.
 #include "zkdialogdriver.h"
+#include "zkfocuschain.h"
 #include "zktestutil.h"
 
 #include <ZkPreferencesUi.h>
@@ -30,6 +31,8 @@ class TestUnitsAndGuidesTab : public QObject {
     Q_OBJECT
 
 private slots:
+    void tabVisitsEveryControlInReadingOrder_data();
+    void tabVisitsEveryControlInReadingOrder();
     void init()
     {
         zkhost::testing::reset();
@@ -170,6 +173,25 @@ void TestUnitsAndGuidesTab::defaultScalesListActsAtOnce()
     driver.press(QDialogButtonBox::Cancel);
     QCOMPARE(zkhost::testing::calls().last(), QStringLiteral("SetDiastat(0)"));
     QVERIFY(zkhost::testing::calls("zkedSetVar").isEmpty());
+}
+
+void TestUnitsAndGuidesTab::tabVisitsEveryControlInReadingOrder_data()
+{
+    QTest::addColumn<bool>("qs");
+    QTest::addColumn<QStringList>("groups");
+    QTest::newRow("full edition") << false << QStringList{"Insertion Scale", "3D Objects", "Autotrack Settings", "Drawing Scale", "Fields"};
+    QTest::newRow("QS edition") << true << QStringList{"Insertion Scale", "Autotrack Settings", "Drawing Scale", "Fields"};
+}
+
+void TestUnitsAndGuidesTab::tabVisitsEveryControlInReadingOrder()
+{
+    QFETCH(bool, qs);
+    QFETCH(QStringList, groups);
+    zkhost::testing::setQS(qs);
+    DialogDriver driver(kUnitsRow);
+    const QList<QWidget*> controls = driver.controlsOf(groups);
+    QVERIFY(!controls.isEmpty());
+    verifyFocusChain(driver, controls);
 }
 
 QTEST_MAIN(TestUnitsAndGuidesTab)

@@ -13,6 +13,7 @@
 #include <QStackedWidget>
 #include <QSpinBox>
 #include <QStringList>
+#include <algorithm>
 
 namespace zktest {
 
@@ -53,12 +54,40 @@ public:
         return titles;
     }
 
+    // The enabled controls Tab can reach in the named groups, each group top to bottom and
+    // left to right as the user sees it.
+    QList<QWidget*> controlsOf(const QStringList& groupTitles)
+    {
+        QList<QWidget*> controls;
+        for (const QString& title : groupTitles)
+            controls << controlsOf(title);
+        return controls;
+    }
+
     void press(QDialogButtonBox::StandardButton which)
     {
         m_dialog.findChild<QDialogButtonBox*>()->button(which)->click();
     }
 
 private:
+    QList<QWidget*> controlsOf(const QString& groupTitle)
+    {
+        QList<QWidget*> controls;
+        for (QGroupBox* group : page()->findChildren<QGroupBox*>())
+            if (group->title() == groupTitle)
+                for (QWidget* widget : group->findChildren<QWidget*>())
+                    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled()
+                        && !qobject_cast<QAbstractSpinBox*>(widget->parentWidget()))
+                        controls << widget;
+        const auto inReadingOrder = [](const QWidget* a, const QWidget* b) {
+            const QPoint pa = a->mapTo(a->window(), QPoint());
+            const QPoint pb = b->mapTo(b->window(), QPoint());
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        };
+        std::sort(controls.begin(), controls.end(), inReadingOrder);
+        return controls;
+    }
+
     ZkPreferencesDlg m_dialog;
 };
 

@@ -18,6 +18,9 @@ void ZkxUiDialog::centerDialog()
             return;
         area = screen->availableGeometry();
     }
+    // Before its first showing a dialog has Qt's default size, not the one its layout gives it.
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
     QRect frame = frameGeometry();
     frame.moveCenter(area.center());
     move(frame.topLeft());

@@ -13,6 +13,7 @@
 #include <zked.h>
 #include <zkwin.h>
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -72,11 +73,54 @@ void writeDword(HKEY key, const wchar_t* name, int value)
 }
 
 // A monitor unplugged since the last OK must not leave the dialog where nobody sees it.
-bool isOnSomeScreen(const QRect& frame)
+// In 64 bits: a stored corner near the ends of the int range must not wrap around.
+bool isOnSomeScreen(qint64 left, qint64 top, const QSize& size)
 {
+    const auto overlaps = [](qint64 start, qint64 length, qint64 areaStart, qint64 areaLength) {
+        return start < areaStart + areaLength && areaStart < start + length;
+    };
     const auto screens = QGuiApplication::screens();
-    return std::any_of(screens.begin(), screens.end(),
-                       [&](const QScreen* screen) { return screen->availableGeometry().intersects(frame); });
+    return std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+        const QRect area = screen->availableGeometry();
+        return overlaps(left, size.width(), area.x(), area.width())
+            && overlaps(top, size.height(), area.y(), area.height());
+    });
+}
+
+void appendTabStops(const QLayout* layout, QList<QWidget*>& stops);
+
+// Hidden widgets (the pages not shown) and disabled ones are no stops, nor is anything in
+// them; a container that hands the focus on to its children (the button box) is none either.
+void appendTabStops(QWidget* widget, QList<QWidget*>& stops)
+{
+    if (!widget->isVisible() || !widget->isEnabled())
+        return;
+    const qsizetype before = stops.size();
+    if (const QLayout* layout = widget->layout())
+        appendTabStops(layout, stops);
+    if (stops.size() == before && (widget->focusPolicy() & Qt::TabFocus))
+        stops << widget;
+}
+
+void appendTabStops(const QLayout* layout, QList<QWidget*>& stops)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (const QLayout* inner = item->layout())
+            appendTabStops(inner, stops);
+        else if (QWidget* widget = item->widget())
+            appendTabStops(widget, stops);
+    }
+}
+
+// The stop that holds the focus: a spin box for its inner line edit.
+qsizetype indexOfFocus(const QList<QWidget*>& stops)
+{
+    const QWidget* focused = QApplication::focusWidget();
+    for (qsizetype i = stops.size() - 1; i >= 0; --i)
+        if (focused && (stops[i] == focused || stops[i]->isAncestorOf(focused)))
+            return i;
+    return -1;
 }
 
 } // namespace
@@ -112,6 +156,8 @@ bool ZkPreferencesDlg::createControls()
     m_searchBox = new ZkSearchWidgetBox(this, nullptr);
     m_searchBox->setMinimumWidth(kColumnWidth);
     m_searchBox->setMaximumWidth(kColumnWidth);
+    m_pageList->setAccessibleName(tr("Pages"));
+    m_searchBox->setAccessibleName(tr("Search"));
 
     auto* leftColumn = new ZkxUiVBoxLayout;
     leftColumn->addWidget(m_pageList);
@@ -195,13 +241,34 @@ void ZkPreferencesDlg::doHelp()
     zkedHelp(nullptr, Zkx::StrConvert(whatsThis()).c_str(), 0);
 }
 
+// Qt's own focus chain follows creation order, and the editors' labels, whose focus goes to
+// their control, sit in it wherever they were parented: Tab then jumps and can loop.
+bool ZkPreferencesDlg::focusNextPrevChild(bool next)
+{
+    QList<QWidget*> stops;
+    appendTabStops(layout(), stops);
+    const qsizetype current = indexOfFocus(stops);
+    if (current < 0)
+        return TZkxUiWidget<ZkxUiDialog>::focusNextPrevChild(next);
+    const qsizetype count = stops.size();
+    stops[(current + (next ? 1 : count - 1)) % count]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+// Each page is shown while it runs, so a page that refuses shows its message, and the field
+// it focuses, in front of the user; when all succeed the page the user chose is shown again.
 bool ZkPreferencesDlg::forEachPage(bool (ZkPreferencePage::*step)())
 {
+    const int chosenRow = m_pageList->currentRow();
     for (int index = 0; index < m_pages->count(); ++index) {
         auto* page = qobject_cast<ZkPreferencePage*>(m_pages->widget(index));
-        if (page && !(page->*step)())
+        if (!page)
+            continue;
+        m_pageList->setCurrentRow(index);
+        if (!(page->*step)())
             return false;
     }
+    m_pageList->setCurrentRow(chosenRow);
     return true;
 }
 
@@ -242,7 +309,7 @@ void ZkPreferencesDlg::readSettings()
     if (!complete || storedWidth == 0 || storedHeight == 0)
         return;
     resize(storedWidth, storedHeight);
-    if (isOnSomeScreen(QRect(QPoint(left, top), frameGeometry().size())))
+    if (isOnSomeScreen(left, top, frameGeometry().size()))
         move(left, top);
     else
         centerDialog();

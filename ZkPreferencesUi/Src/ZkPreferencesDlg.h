@@ -26,6 +26,10 @@ public:
     // A warning box titled "Zentrik" over the dialog; the detail follows the message directly.
     static void showMessage(const QString& message, const QString& detail);
 
+protected:
+    // Tab follows the layouts in reading order, whatever order the widgets were made in.
+    bool focusNextPrevChild(bool next) override;
+
 protected slots:
     void changePage(QListWidgetItem* current, QListWidgetItem* previous);
     void acceptIfValid() override;

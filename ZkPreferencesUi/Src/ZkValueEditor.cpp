@@ -51,15 +51,37 @@ void ZkValueEditor::connectForDependanceUpdate(ZkValueEditor* editor)
     connectForDependanceUpdate(controller->dependsOn);
 }
 
+void ZkValueEditor::deleteUnplacedLayouts()
+{
+    if (!hLayout->parent())
+        delete hLayout;
+    if (!vLayout->parent())
+        delete vLayout;
+    hLayout = nullptr;
+    vLayout = nullptr;
+}
+
 void ZkValueEditor::addLabel(QLayout* layout, const QString& text, QWidget* buddy, QWidget* parent)
 {
     if (text.isEmpty())
         return;
     auto* label = new ZkxUiLabel(text, parent);
-    label->setFocusProxy(buddy);
+    attachLabel(label, buddy);
     layout->addWidget(label);
     if (auto* box = qobject_cast<QBoxLayout*>(layout))
         box->addSpacing(kLabelSpacing);
+}
+
+// The buddy is what Linux screen readers follow from a combo box, whose name is always its
+// current text there; a label with a buddy reads "&" as a mnemonic, so those get no buddy.
+void ZkValueEditor::attachLabel(QLabel* label, QWidget* control)
+{
+    label->setFocusProxy(control);
+    if (!label->text().contains(QLatin1Char('&')))
+        label->setBuddy(control);
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    if (control->accessibleName().isEmpty() && !(button && !button->text().isEmpty()))
+        control->setAccessibleName(label->text());
 }
 
 ZkValueEditorBool::ZkValueEditorBool(ZkValueProxy* proxy, QWidget* parent, ZkValueEditor* dependsOn,

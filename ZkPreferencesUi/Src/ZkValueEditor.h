@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class QLabel;
 class QLayout;
 class QSpinBox;
 class QWidget;
@@ -48,8 +49,14 @@ protected:
     {
         return dynamic_cast<Proxy*>(proxy);
     }
+    // For destructors of editors that may be built without a page: deletes the layouts
+    // that were never placed.
+    void deleteUnplacedLayouts();
     // Adds a label with `text` (none when it is empty) to `layout`, then a spacing of 5.
     void addLabel(QLayout* layout, const QString& text, QWidget* buddy, QWidget* parent);
+    // Clicking `label` focuses `control`, and the first label of a control without a text of
+    // its own names it for screen readers.
+    static void attachLabel(QLabel* label, QWidget* control);
 
     ZkValueProxy* proxy;         // owned by the subclasses that say so
     ZkValueEditor* dependsOn;    // not owned

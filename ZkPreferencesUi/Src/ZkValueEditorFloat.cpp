@@ -20,12 +20,53 @@ constexpr int kStretch = 100;
 // (0.29 * 100 is 28.999...).
 int toHundredths(double number) { return qRound(number * 100.0); }
 
+// The point, the comma and the language's own separator all mean the decimal point, so
+// "0.75" and "0,75" are the same number in every language.
+QString toCNumber(QString text)
+{
+    return text.trimmed().replace(QLocale().decimalPoint(), QLatin1String(".")).replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+bool readDecimal(const QString& text, double& number)
+{
+    bool ok = false;
+    number = QLocale::c().toDouble(toCNumber(text), &ok);
+    return ok;
+}
+
+// Numbers are shown in the language's form, with two decimals.
+QString decimalText(double number)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(number, 'f', kDecimals);
+}
+
+// The proxy's text form with the language's decimal separator.
+QString localized(QString cNumber) { return cNumber.replace(QLatin1Char('.'), QLocale().decimalPoint()); }
+
+// Validates what readDecimal will read, so the field takes no text that OK cannot.
+class DecimalValidator : public QDoubleValidator {
+public:
+    DecimalValidator(double bottom, double top, QObject* parent) : QDoubleValidator(bottom, top, kDecimals, parent)
+    {
+        setNotation(QDoubleValidator::StandardNotation);
+        setLocale(QLocale::c());
+    }
+
+    State validate(QString& input, int& position) const override
+    {
+        QString number = toCNumber(input);
+        return QDoubleValidator::validate(number, position);
+    }
+};
+
 } // namespace
 
 ZkValueEditorFloat::ZkValueEditorFloat(ZkValueProxy* proxy, QWidget* parent, ZkValueEditor* dependsOn,
                                        bool withSlider, int indent)
     : ZkValueEditor(proxy, parent, dependsOn, indent),
-      m_editBox(new ZkxUiEdit(proxy ? proxy->toString() : QString(), parent)), m_slider(nullptr)
+      m_editBox(new ZkxUiEdit(proxy ? localized(proxy->toString()) : QString(), parent)), m_slider(nullptr)
 {
     if (proxy) {
         addLabel(vLayout, proxy->getTitle(), m_editBox, parent);
@@ -35,14 +76,8 @@ ZkValueEditorFloat::ZkValueEditorFloat(ZkValueProxy* proxy, QWidget* parent, ZkV
     m_editBox->setMaximumSize(kEditWidth, kEditHeight);
     m_editBox->setAlignment(Qt::AlignRight);
     ZkValueProxyFloat* floatProxy = proxyAs<ZkValueProxyFloat>();
-    if (floatProxy) {
-        auto* validator = new QDoubleValidator(floatProxy->getMinValue(), floatProxy->getMaxValue(), kDecimals,
-                                               parent);
-        validator->setNotation(QDoubleValidator::StandardNotation);
-        // The text is read as a C number (toDouble), so it is validated as one in every language.
-        validator->setLocale(QLocale::c());
-        m_editBox->setValidator(validator);
-    }
+    if (floatProxy)
+        m_editBox->setValidator(new DecimalValidator(floatProxy->getMinValue(), floatProxy->getMaxValue(), parent));
     connect(m_editBox, SIGNAL(editingFinished()), this, SLOT(onEditFinished()));
     m_editBox->setFont(zkSmallFont());
 
@@ -62,15 +97,14 @@ bool ZkValueEditorFloat::updateProxyValue()
     auto* floatProxy = proxyAs<ZkValueProxyFloat>();
     if (!floatProxy)
         return true;
-    bool ok = false;
-    const double number = m_editBox->text().toDouble(&ok);
-    if (ok && floatProxy->getMinValue() <= number && number <= floatProxy->getMaxValue()) {
+    double number = 0.0;
+    if (readDecimal(m_editBox->text(), number) && floatProxy->getMinValue() <= number
+        && number <= floatProxy->getMaxValue()) {
         floatProxy->setValue(number);
         return true;
     }
     const QString message = tr("Please enter a number from %1 to %2.")
-                                .arg(floatProxy->getMinValue(), 0, 'f', kDecimals)
-                                .arg(floatProxy->getMaxValue(), 0, 'f', kDecimals);
+                                .arg(decimalText(floatProxy->getMinValue()), decimalText(floatProxy->getMaxValue()));
     ZkPreferencesDlg::showMessage(message, QString());
     m_editBox->setFocus(Qt::OtherFocusReason);
     return false;
@@ -78,16 +112,15 @@ bool ZkValueEditorFloat::updateProxyValue()
 
 void ZkValueEditorFloat::onSliderChange(int increm)
 {
-    m_editBox->setText(QString::asprintf("%.2f", increm / 100.0));
+    m_editBox->setText(decimalText(increm / 100.0));
     emit valueChanged();
 }
 
 // Moving the slider rewrites the text with two decimals; an unchanged position keeps it as typed.
 void ZkValueEditorFloat::onEditFinished()
 {
-    bool ok = false;
-    const double number = m_editBox->text().toDouble(&ok);
-    if (m_slider && ok)
+    double number = 0.0;
+    if (m_slider && readDecimal(m_editBox->text(), number))
         m_slider->setValue(toHundredths(number));
     emit valueChanged();
 }
@@ -110,6 +143,7 @@ void ZkValueEditorFloat::addSlider(ZkValueProxyFloat* floatProxy, QWidget* paren
     settings.flags &= ~quint32(ZkSliderSettings::EditBox);
     auto* sliderEditor = page->addValueEditor(new ZkValueEditorSlider(nullptr, settings, parent, nullptr, 0));
     m_slider = sliderEditor->getSlider();
+    m_slider->setAccessibleName(m_editBox->accessibleName());
     m_slider->setRange(toHundredths(floatProxy->getMinValue()), toHundredths(floatProxy->getMaxValue()));
     m_slider->setValue(toHundredths(floatProxy->getValue()));
     m_slider->setPageStep(1);

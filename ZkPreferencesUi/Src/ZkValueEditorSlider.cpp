@@ -4,6 +4,7 @@
 
 #include <QGridLayout>
 #include <QIntValidator>
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +33,27 @@ ZkxUiLabel* smallLabel(const QString& text)
     label->setFont(zkSmallFont());
     return label;
 }
+
+// Leaving the edit box with a number beyond a limit makes it that limit; with no number at
+// all the box shows the slider's value again. The box never shows what OK would not write.
+class SliderValueValidator : public QIntValidator {
+public:
+    explicit SliderValueValidator(const QSlider* slider, QObject* parent)
+        : QIntValidator(slider->minimum(), slider->maximum(), parent), m_slider(slider)
+    {
+        setLocale(QLocale::c());  // the text is read back with toInt
+    }
+
+    void fixup(QString& input) const override
+    {
+        bool ok = false;
+        const qlonglong typed = input.toLongLong(&ok);
+        input = QString::number(ok ? std::clamp<qlonglong>(typed, bottom(), top()) : m_slider->value());
+    }
+
+private:
+    const QSlider* m_slider;  // not owned
+};
 
 void addIfAny(QBoxLayout* layout, QWidget* widget, Qt::Alignment alignment)
 {
@@ -142,7 +164,7 @@ ZkxUiLabel* ZkValueEditorSlider::createLeftLabel()
     if (text.isEmpty())
         return nullptr;
     auto* label = new ZkxUiLabel(text);
-    label->setFocusProxy(m_slider);
+    attachLabel(label, m_slider);
     return label;
 }
 
@@ -152,11 +174,9 @@ void ZkValueEditorSlider::createEditBox()
     m_editBox->setAlignment(Qt::AlignRight);
     m_editBox->setFont(zkSmallFont());
     m_editBox->setFixedSize(kEditWidth, kEditHeight);
-    if (proxy) {
-        auto* validator = new QIntValidator(m_slider->minimum(), m_slider->maximum(), parent());
-        validator->setLocale(QLocale::c());  // the text is read back with toInt
-        m_editBox->setValidator(validator);
-    }
+    m_editBox->setAccessibleName(m_slider->accessibleName());
+    if (proxy)
+        m_editBox->setValidator(new SliderValueValidator(m_slider, parent()));
     connect(m_editBox, SIGNAL(editingFinished()), this, SLOT(onEditFinished()));
 }
 

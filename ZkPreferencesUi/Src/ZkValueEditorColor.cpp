@@ -1,0 +1,108 @@
+#include "ZkValueEditorColor.h"
+
+#include "ZkPreferencesUtils.h"
+#include "ZkValueProxyColor.h"
+
+#include <ZkxUiWidgets.h>
+
+#include <QColor>
+#include <QLayout>
+#include <QIcon>
+#include <QPixmap>
+
+namespace {
+
+constexpr int kComboWidth = 130;
+constexpr int kSwatchSize = 10;
+
+int red(unsigned int color) { return int(color & 0xFF); }
+int green(unsigned int color) { return int(color >> 8 & 0xFF); }
+int blue(unsigned int color) { return int(color >> 16 & 0xFF); }
+
+} // namespace
+
+ZkValueEditorColor::ZkValueEditorColor(ZkValueProxyColor* colorProxy, const QList<ColorItem>& items,
+                                       QWidget* parent)
+    : ZkValueEditor(nullptr, parent, nullptr, 0), m_comboBox(new ZkxUiComboBox), m_colorProxy(colorProxy),
+      m_lastIndex(0), m_dialogUp(false)
+{
+    m_comboBox->setMinimumWidth(kComboWidth);
+    m_comboBox->setMaximumWidth(kComboWidth);
+    for (const ColorItem& item : items) {
+        insertColorItem(int(m_colors.size()), item.color, item.name);
+        m_colors.append(item.color);
+    }
+    m_comboBox->insertSeparator(m_comboBox->count());
+    m_comboBox->addItem(tr("Select Color..."));
+    connect(m_comboBox, SIGNAL(activated(int)), this, SLOT(onComboBoxChanged(int)));
+
+    const DWORD current = m_colorProxy ? m_colorProxy->getValue() : 0;
+    int index = indexOfColor(current);
+    if (index < 0)
+        index = addUnlistedColor(current);
+    m_comboBox->setCurrentIndex(index);
+    m_lastIndex = index;
+}
+
+// The composite editors place only the combo box, so the layouts stay unowned; a combo
+// box that no composite editor placed has no parent to delete it either.
+ZkValueEditorColor::~ZkValueEditorColor()
+{
+    if (!vLayout->parent())
+        delete vLayout;
+    if (!hLayout->parent())
+        delete hLayout;
+    if (m_comboBox && !m_comboBox->parent())
+        delete m_comboBox.data();
+}
+
+bool ZkValueEditorColor::updateProxyValue()
+{
+    if (m_dialogUp)
+        return false;
+    if (m_colorProxy)
+        m_colorProxy->setValue(currentValue());
+    return true;
+}
+
+void ZkValueEditorColor::insertColorItem(int index, unsigned int color, const QString& name)
+{
+    QPixmap swatch(kSwatchSize, kSwatchSize);
+    swatch.fill(QColor(red(color), green(color), blue(color)));
+    const QString text = name.isEmpty() ? tr(" %1,%2,%3").arg(red(color)).arg(green(color)).arg(blue(color)) : name;
+    m_comboBox->insertItem(index, QIcon(swatch), text);
+}
+
+int ZkValueEditorColor::indexOfColor(unsigned int color) const { return int(m_colors.indexOf(color)); }
+
+DWORD ZkValueEditorColor::currentValue() const { return m_colors.value(m_comboBox->currentIndex()); }
+
+int ZkValueEditorColor::addUnlistedColor(DWORD color)
+{
+    const int index = int(m_colors.size());
+    m_colors.append(color);
+    insertColorItem(index, color, QString());
+    return index;
+}
+
+void ZkValueEditorColor::pickFromDialog()
+{
+    unsigned int color = m_colors.value(m_lastIndex);
+    m_dialogUp = true;
+    if (ZkPreferencesUtils::showSelectColorDialog(color)) {
+        const int listed = indexOfColor(color);
+        m_comboBox->setCurrentIndex(listed >= 0 ? listed : addUnlistedColor(color));
+    } else {
+        m_comboBox->setCurrentIndex(m_lastIndex);
+    }
+    m_dialogUp = false;
+}
+
+// Emits even when the entry did not change, so previews always get the colour shown.
+void ZkValueEditorColor::onComboBoxChanged(int value)
+{
+    if (value == m_comboBox->count() - 1)
+        pickFromDialog();
+    m_lastIndex = m_comboBox->currentIndex();
+    emit valueChanged(currentValue());
+}
