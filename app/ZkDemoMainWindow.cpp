@@ -2,9 +2,12 @@
 
 #include "ZkCommandLine.h"
 #include "ZkDrawingArea.h"
+#include "ZkStateFile.h"
 
 #include <zkhost.h>
 
+#include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -38,6 +41,24 @@ ZkDemoMainWindow::ZkDemoMainWindow(QWidget* parent) : QMainWindow(parent)
 
 ZkDemoMainWindow::~ZkDemoMainWindow() { zkhost::setCallListener(nullptr); }
 
+void ZkDemoMainWindow::setStateFile(ZkStateFile* state)
+{
+    m_state = state;
+    for (const QString& problem : state->problems())
+        m_commandLine->appendHistory(QStringLiteral("zentrik: ") + problem);
+    m_stateWarning->setText(tr("Changes will not be saved: %1. At exit you can save them to another file.")
+                                .arg(state->notSavedReason()));
+    m_stateWarning->setVisible(!state->notSavedReason().isEmpty());
+}
+
+void ZkDemoMainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_state && !m_state->settle(this))
+        event->ignore();
+    else
+        QMainWindow::closeEvent(event);
+}
+
 void ZkDemoMainWindow::openPreferences() { m_commandLine->execute(QStringLiteral("PREFERENCES")); }
 
 void ZkDemoMainWindow::showHelpTopic(const QString& call)
@@ -57,9 +78,14 @@ void ZkDemoMainWindow::createMenu()
 QWidget* ZkDemoMainWindow::createCentralArea()
 {
     auto* area = new QWidget(this);
+    m_stateWarning = new QLabel(area);
+    m_stateWarning->setWordWrap(true);
+    m_stateWarning->setStyleSheet(QStringLiteral("background: #fff3cd; color: #664d03; padding: 6px;"));
+    m_stateWarning->hide();
     m_drawingArea = new ZkDrawingArea(area);
     m_commandLine = new ZkCommandLine(area);
     auto* column = new QVBoxLayout(area);
+    column->addWidget(m_stateWarning);
     column->addWidget(m_drawingArea, 1);
     column->addWidget(m_commandLine);
     return area;

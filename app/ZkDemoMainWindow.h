@@ -3,8 +3,10 @@
 
 #include <QMainWindow>
 
+class QLabel;
 class ZkCommandLine;
 class ZkDrawingArea;
+class ZkStateFile;
 
 class ZkDemoMainWindow : public QMainWindow {
     Q_OBJECT
@@ -13,10 +15,16 @@ public:
     ~ZkDemoMainWindow() override;
 
     ZkCommandLine* commandLine() const { return m_commandLine; }
+    // Shows what did not load and, above the drawing, when changes will not be saved;
+    // closing the window then settles the state first.
+    void setStateFile(ZkStateFile* state);
 
 signals:
     // Every call the host records; host state may have changed with it.
     void hostCalled(const QString& call);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     void openPreferences();
@@ -26,6 +34,8 @@ private:
     void createMenu();
     QWidget* createCentralArea();
 
+    QLabel* m_stateWarning = nullptr;        // owned by the widget tree
     ZkDrawingArea* m_drawingArea = nullptr;  // owned by the widget tree
     ZkCommandLine* m_commandLine = nullptr;  // owned by the widget tree
+    ZkStateFile* m_state = nullptr;          // not owned
 };

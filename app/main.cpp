@@ -4,6 +4,7 @@
 #include "ZkDemoMainWindow.h"
 #include "ZkDialogScreenshots.h"
 #include "ZkHostLanguage.h"
+#include "ZkStateFile.h"
 
 #include <zkhost.h>
 #include <zkrx.h>
@@ -23,7 +24,7 @@ const QString kDefaultCommand = QStringLiteral("PREFERENCES");
 
 struct StartOptions {
     QString statePath;
-    QString command;
+    QStringList commands;  // run in turn
     int page = -1;          // negative: open through the command
     QString screenshotDir;  // empty: run interactively
     bool qs = false;
@@ -96,7 +97,8 @@ struct KnownOptions {
     const QCommandLineOption qs{QStringLiteral("qs"), QStringLiteral("Run as the reduced QS edition.")};
     const QCommandLineOption sandboxed{QStringLiteral("sandboxed"), QStringLiteral("Run as a sandboxed application.")};
     const QCommandLineOption command{
-        QStringLiteral("command"), QStringLiteral("Command to run once the window is up (default: %1).").arg(kDefaultCommand),
+        QStringLiteral("command"),
+        QStringLiteral("Command line to run once the window is up; repeat it for several (default: %1).").arg(kDefaultCommand),
         QStringLiteral("NAME"), kDefaultCommand};
     const QCommandLineOption page{
         QStringLiteral("page"),
@@ -122,7 +124,7 @@ std::optional<StartOptions> readOptions(const QCommandLineParser& parser, const 
 {
     StartOptions options;
     options.statePath = parser.value(known.state);
-    options.command = parser.value(known.command);
+    options.commands = parser.values(known.command);
     options.screenshotDir = parser.value(known.screenshot);
     options.qs = parser.isSet(known.qs);
     options.sandboxed = parser.isSet(known.sandboxed);
@@ -175,9 +177,10 @@ bool launchPage(int row)
 
 void startInteractive(ZkDemoMainWindow& window, const StartOptions& options)
 {
-    if (options.page < 0)
-        window.commandLine()->execute(options.command);
-    else if (!launchPage(options.page))
+    if (options.page < 0) {
+        for (const QString& command : options.commands)
+            window.commandLine()->execute(command);
+    } else if (!launchPage(options.page))
         window.commandLine()->appendHistory(QStringLiteral("The preferences module has no launchPreferences."));
 }
 
@@ -211,27 +214,27 @@ int runScreenshots(ZkDemoMainWindow& window, const StartOptions& options)
     return QApplication::exec();
 }
 
-// The window, and with it the dialog parented on it, is gone when this returns.
-int run(const StartOptions& options, const QString& stateError)
+// Nobody can answer a question on a platform without a screen.
+bool canAsk() { return !isHeadlessPlatform(QGuiApplication::platformName()); }
+
+// The window, and with it the dialog parented on it, is gone when this returns. Closing
+// the window settles the state file; screenshots never touch the user's settings.
+int run(const StartOptions& options, ZkStateFile& state)
 {
     ZkDemoMainWindow window;
+    window.setStateFile(&state);
     window.show();
     zkhost::setMainWindow(&window);
-    if (!stateError.isEmpty())
-        window.commandLine()->appendHistory(QStringLiteral("zentrik: ") + stateError);
-    const int status = options.screenshotDir.isEmpty() ? runInteractive(window, options)
-                                                       : runScreenshots(window, options);
+    const bool interactive = options.screenshotDir.isEmpty();
+    state.setAsking(canAsk());
+    const int status = interactive ? runInteractive(window, options) : runScreenshots(window, options);
+    // The event loop may also end without the window being closed (the session ends).
+    if (interactive && !state.isSettled()) {
+        state.setAsking(false);
+        state.settle(&window);
+    }
     zkhost::setMainWindow(nullptr);
     return status;
-}
-
-bool saveState(const QString& path)
-{
-    QString error;
-    if (zkhost::saveState(path, &error))
-        return true;
-    printError(error);
-    return false;
 }
 
 } // namespace
@@ -250,10 +253,12 @@ int main(int argc, char** argv)
         return 1;
     configureHost(*options);
 
-    QString stateError;
-    const bool stateLoaded = zkhost::loadState(options->statePath, &stateError);
-    if (!stateLoaded)
-        printError(stateError);
+    ZkStateFile state(options->statePath);
+    state.load();
+    for (const QString& problem : state.problems())
+        printError(problem);
+    if (!state.notSavedReason().isEmpty())
+        printError(QStringLiteral("changes will not be saved: ") + state.notSavedReason());
     if (!linker()->loadModule(kModuleFile, false)) {
         printError(QStringLiteral("cannot load the preferences module %1 from %2")
                        .arg(QString::fromWCharArray(kModuleFile),
@@ -261,10 +266,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const int status = run(*options, stateError);
+    const int status = run(*options, state);
     linker()->unloadModule(kModuleFile);
-    // A state that did not load is left as it is, and screenshots never touch the user's settings.
-    const bool keepFile = !stateLoaded || !options->screenshotDir.isEmpty();
-    const bool saved = keepFile || saveState(options->statePath);
-    return status != 0 ? status : (saved ? 0 : 1);
+    if (!state.failure().isEmpty())
+        printError(state.failure());
+    return status != 0 ? status : (state.failure().isEmpty() ? 0 : 1);
 }

@@ -1,24 +1,38 @@
 // Times building, first showing and destroying the preferences dialog, and one settings
-// search over the whole dialog (visiting every widget and filling the list).
+// search over the whole dialog (visiting every widget and filling the list); then runs the
+// dialog as a user does, again and again, and reports whether resident memory stays flat.
 //   QT_QPA_PLATFORM=offscreen build/bench/bin/bench_dialog [runs]
 #include <ZkApplicationTab.h>
 #include <ZkPreferencesDlg.h>
 #include <ZkSearchWidgetBox.h>
 #include <zked.h>
+#include <zkhost.h>
 #include <zkprefs.h>
 #include <zkhosttesting.h>
 
+#include <QAbstractSlider>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 // The text with a single hit; the one-letter text is the letter with the most hits.
 const char kOneHitText[] = "polar tracking";
+constexpr int kPages = 6;
+constexpr int kWarmUpCycles = 10;
+constexpr int kCycles = 200;
+constexpr long kFlatKiB = 100;
 
 struct Run {
     double construct, show, searchLetter, searchOneHit, destroy;  // milliseconds
@@ -121,11 +135,114 @@ void print(const char* name, const std::vector<double>& values)
     std::printf("  %-36s %8.2f (%8.2f)\n", name, median(values), values.front());
 }
 
+// Free heap pages go back to the system first: otherwise pages the allocator keeps from
+// earlier, larger peaks hide growth, and its warm-up looks like growth.
+long residentKiB()
+{
+    malloc_trim(0);
+    long size = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &size, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The first control of the page that a click or a step changes.
+bool changeSomething(QWidget* page)
+{
+    for (QCheckBox* box : page->findChildren<QCheckBox*>()) {
+        if (box->isEnabled()) {
+            box->click();
+            return true;
+        }
+    }
+    for (QAbstractSlider* slider : page->findChildren<QAbstractSlider*>()) {
+        if (slider->isEnabled()) {
+            slider->triggerAction(slider->value() < slider->maximum() ? QAbstractSlider::SliderSingleStepAdd
+                                                                        : QAbstractSlider::SliderSingleStepSub);
+            return true;
+        }
+    }
+    return false;
+}
+
+// One change on the first page from row `first` on that has a control to change.
+bool changeOnSomePage(ZkPreferencesDlg& dialog, int first)
+{
+    for (int row = first; row < first + kPages; ++row) {
+        dialog.setPage(row % kPages);
+        if (changeSomething(dialog.findChild<QStackedWidget*>()->currentWidget()))
+            return true;
+    }
+    return false;
+}
+
+// As the PREFERENCES command does: a modal dialog on the stack, with one change, closed
+// with OK on odd cycles and Cancel on even ones.
+bool runCycle(int cycle)
+{
+    ZkPreferencesDlg dialog(nullptr);
+    bool changed = false;
+    QTimer::singleShot(0, &dialog, [&dialog, &changed, cycle] {
+        changed = changeOnSomePage(dialog, cycle % kPages);
+        const auto button = cycle % 2 ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel;
+        dialog.findChild<QDialogButtonBox*>()->button(button)->click();
+    });
+    dialog.exec();
+    return changed;
+}
+
+// The host keeps no call log here, as in the demo host; a listener counts the writes.
+bool printMemory()
+{
+    int writes = 0;
+    int changes = 0;
+    zkhost::setCallListener([&writes](const QString& call) {
+        if (call.startsWith(QLatin1String("zkedSetVar(")))
+            ++writes;
+    });
+    long afterWarmUp = 0;
+    long halfway = 0;
+    for (int cycle = 1; cycle <= kCycles; ++cycle) {
+        changes += runCycle(cycle) ? 1 : 0;
+        if (cycle == kWarmUpCycles)
+            afterWarmUp = residentKiB();
+        if (cycle == kCycles / 2)
+            halfway = residentKiB();
+    }
+    const long atEnd = residentKiB();
+    zkhost::setCallListener(nullptr);
+    const long growth = atEnd - afterWarmUp;
+    std::printf("open/change/OK-or-Cancel, %d cycles (%d with a change, %d variables written)\n", kCycles, changes,
+                writes);
+    std::printf("  resident after cycle %3d  %8ld KiB\n", kWarmUpCycles, afterWarmUp);
+    std::printf("  resident after cycle %3d  %8ld KiB\n", kCycles / 2, halfway);
+    std::printf("  resident after cycle %3d  %8ld KiB\n", kCycles, atEnd);
+    std::printf("  difference %3d to %3d     %+8ld KiB (flat: within %ld KiB)\n", kWarmUpCycles, kCycles, growth,
+                kFlatKiB);
+    return growth <= kFlatKiB;
+}
+
 } // namespace
+
+QtMessageHandler g_standardHandler = nullptr;
+
+// The offscreen platform says this at every show of a dialog.
+void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.contains(QLatin1String("does not support propagateSizeHints")))
+        g_standardHandler(type, context, message);
+}
 
 int main(int argc, char** argv)
 {
+    g_standardHandler = qInstallMessageHandler(quietOffscreenNotes);
     QApplication app(argc, argv);
+    // First, while the host keeps no call log, as in the demo host: the log starts at reset().
+    const bool flat = printMemory();
     zkhost::testing::reset();
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     const QString letter = letterWithMostHits();
@@ -154,5 +271,5 @@ int main(int argc, char** argv)
     const double large = supportPathRoundTrip(10000);
     std::printf("support path round trip, ms\n  1000 entries %8.2f\n  10000 entries %8.2f\n  ratio %8.2f\n",
                 small, large, large / small);
-    return 0;
+    return flat ? 0 : 1;
 }

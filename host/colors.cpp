@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QJsonArray>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 namespace zkhost::detail {
@@ -78,19 +79,23 @@ QJsonArray colorsToJson()
     return array;
 }
 
-// A record of another length is not this host's and is ignored.
-void colorsFromJson(const QJsonArray& array)
+// A record of another length, or with a field that is not a colour, is not this host's:
+// the colours keep their defaults.
+QStringList colorsFromJson(const QJsonArray& array)
 {
+    const QString ignored = QStringLiteral("colors: not a record of %1 whole numbers from 0 to 4294967295; "
+                                           "the default colours stay").arg(kFields);
     if (std::size_t(array.size()) != kFields)
-        return;
+        return {ignored};
     DWORD values[kFields];
     for (std::size_t i = 0; i < kFields; ++i) {
         const double value = array.at(int(i)).toDouble(-1);
-        if (value < 0 || value > 4294967295.0)
-            return;
+        if (value < 0 || value > 4294967295.0 || value != std::trunc(value))
+            return {ignored};
         values[i] = DWORD(value);
     }
     std::memcpy(&current(), values, sizeof values);
+    return {};
 }
 
 } // namespace zkhost::detail

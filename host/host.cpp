@@ -9,6 +9,9 @@ namespace zkhost::detail {
 namespace {
 
 QStringList g_calls;
+// Off until a test resets the host: nothing in the demo host reads the log, and it would
+// grow with every dialog opened.
+bool g_recording = false;
 CallListener g_listener;
 void* g_mainWindow = nullptr;
 
@@ -27,7 +30,8 @@ Settings& settings()
 void logCall(const QString& function, const QStringList& arguments)
 {
     const QString call = function + QLatin1Char('(') + arguments.join(QStringLiteral(", ")) + QLatin1Char(')');
-    g_calls << call;
+    if (g_recording)
+        g_calls << call;
     if (g_listener)
         g_listener(call);
 }
@@ -114,6 +118,7 @@ void reset()
     resetDrawings();
     resetFontDialog();
     g_calls.clear();
+    g_recording = true;
 }
 
 QStringList calls() { return g_calls; }

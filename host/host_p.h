@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace zkhost::detail {
@@ -60,18 +61,19 @@ std::wstring toWide(const QString& text);
 QMap<QString, SysVar>& sysVars();
 void resetSysVars();
 QJsonObject sysVarsToJson();
-void sysVarsFromJson(const QJsonObject& object);
+// Each returns a warning for every entry it skipped, naming the entry.
+QStringList sysVarsFromJson(const QJsonObject& object);
 
 // Registry keys, by lower-case full path.
 QMap<QString, RegKey>& registryKeys();
 void resetRegistry();
 QJsonObject registryToJson();
-void registryFromJson(const QJsonObject& object);
+QStringList registryFromJson(const QJsonObject& object);
 
 // The colour record.
 void resetColors();
 QJsonArray colorsToJson();
-void colorsFromJson(const QJsonArray& array);
+QStringList colorsFromJson(const QJsonArray& array);
 
 // The preference record.
 void resetPrefs();

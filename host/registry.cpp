@@ -1,6 +1,7 @@
 #include "host_p.h"
 
 #include <QJsonValue>
+#include <cmath>
 #include <cstring>
 #include <cwchar>
 
@@ -84,6 +85,15 @@ void createKey(QMap<QString, RegKey>& keys, const QString& path)
 }
 
 void createKey(const QString& path) { createKey(reg().keys, path); }
+
+// A root or a key below one: the keys a state file may hold.
+bool isHostKey(const QString& path)
+{
+    for (const QString& root : {kCurrentUser, kLocalMachine})
+        if (path == root || path.startsWith(root + QLatin1Char('\\')))
+            return true;
+    return false;
+}
 
 QByteArray stringData(const QString& text)
 {
@@ -190,11 +200,14 @@ QJsonObject registryToJson()
     return keys;
 }
 
-void registryFromJson(const QJsonObject& object)
+QStringList registryFromJson(const QJsonObject& object)
 {
+    QStringList warnings;
     for (auto key = object.begin(); key != object.end(); ++key) {
-        if (!key.key().startsWith(kCurrentUser + '\\') && !key.key().startsWith(kLocalMachine + '\\'))
+        if (!isHostKey(key.key())) {
+            warnings << QStringLiteral("registry \"%1\": not a key of this host; skipped").arg(key.key());
             continue;
+        }
         createKey(key.key());
         const QJsonObject values = key.value().toObject();
         for (auto value = values.begin(); value != values.end(); ++value) {
@@ -202,10 +215,15 @@ void registryFromJson(const QJsonObject& object)
             const double dword = typed.value("dword").toDouble(-1);
             if (typed.value("sz").isString())
                 setValue(key.key(), value.key(), REG_SZ, stringData(typed.value("sz").toString()));
-            else if (dword >= 0 && dword <= 4294967295.0)
+            else if (dword >= 0 && dword <= 4294967295.0 && dword == std::trunc(dword))
                 setValue(key.key(), value.key(), REG_DWORD, dwordData(DWORD(dword)));
+            else
+                warnings << QStringLiteral("registry \"%1\" value \"%2\": neither a string nor a whole number "
+                                           "from 0 to 4294967295; skipped")
+                                .arg(key.key(), value.key());
         }
     }
+    return warnings;
 }
 
 } // namespace zkhost::detail

@@ -7,6 +7,9 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace zkhost {
 namespace {
@@ -29,6 +32,70 @@ void resetToDefaults()
     detail::settings().defaultSaveFormat = detail::Settings().defaultSaveFormat;
 }
 
+// The members of a host state and the JSON type each must have.
+struct Member {
+    const char* name;
+    QJsonValue::Type type;
+};
+const Member kMembers[] = {
+    {"sysvars", QJsonValue::Object},
+    {"registry", QJsonValue::Object},
+    {"colors", QJsonValue::Array},
+    {"prefs", QJsonValue::Object},
+};
+
+// Why `root` is not a host state this host can load; empty when it is one.
+QString shapeProblem(const QJsonDocument& document)
+{
+    const QJsonObject root = document.object();
+    if (!document.isObject() || root.value("version").toInt() != kFormatVersion)
+        return QStringLiteral("not a host state of version %1").arg(kFormatVersion);
+    for (const Member& member : kMembers) {
+        const QJsonValue value = root.value(QLatin1String(member.name));
+        if (!value.isUndefined() && value.type() != member.type)
+            return QStringLiteral("\"%1\" is not %2").arg(QLatin1String(member.name),
+                                                         member.type == QJsonValue::Object ? "an object" : "a list");
+    }
+    return {};
+}
+
+QStringList applyState(const QJsonObject& root)
+{
+    QStringList warnings = detail::sysVarsFromJson(root.value("sysvars").toObject());
+    warnings << detail::registryFromJson(root.value("registry").toObject());
+    if (root.contains("colors"))
+        warnings << detail::colorsFromJson(root.value("colors").toArray());
+    detail::prefsFromJson(root.value("prefs").toObject());
+    detail::settings().defaultSaveFormat = root.value("defaultSaveFormat").toInt(detail::Settings().defaultSaveFormat);
+    return warnings;
+}
+
+// access() answers for the effective user, and root may write anything: a file or folder
+// whose owner may not write it is taken as read-only for every user.
+QString writeProblem(const QFileInfo& file)
+{
+    if (!(file.permissions() & QFileDevice::WriteOwner))
+        return file.isDir() ? QStringLiteral("the folder is read-only") : QStringLiteral("the file is read-only");
+    const QByteArray path = QFile::encodeName(file.absoluteFilePath());
+    if (::access(path.constData(), file.isDir() ? W_OK | X_OK : W_OK) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return {};
+}
+
+// The new file is written beside the old one; missing folders are made in the nearest
+// folder that exists.
+QString folderProblem(const QString& folder)
+{
+    QFileInfo nearest(folder);
+    while (!nearest.exists() && !nearest.isRoot())
+        nearest = QFileInfo(nearest.absolutePath());
+    if (!nearest.isDir())
+        return QStringLiteral("%1 is not a folder").arg(nearest.absoluteFilePath());
+    const QString problem = writeProblem(nearest);
+    return problem.isEmpty() ? problem
+                             : QStringLiteral("cannot write in %1: %2").arg(nearest.absoluteFilePath(), problem);
+}
+
 } // namespace
 
 QString defaultStatePath()
@@ -37,7 +104,7 @@ QString defaultStatePath()
         + QStringLiteral("/zentrik-state.json");
 }
 
-bool loadState(const QString& path, QString* error)
+bool loadState(const QString& path, QString* error, QStringList* warnings)
 {
     resetToDefaults();
     QFile file(path);
@@ -51,18 +118,30 @@ bool loadState(const QString& path, QString* error)
         return fail(error, QStringLiteral("%1: %2 at offset %3")
                                .arg(path, parseError.errorString())
                                .arg(parseError.offset));
-    const QJsonObject root = document.object();
-    if (!document.isObject() || root.value("version").toInt() != kFormatVersion)
-        return fail(error, QStringLiteral("%1: not a host state of version %2").arg(path).arg(kFormatVersion));
-    detail::sysVarsFromJson(root.value("sysvars").toObject());
-    detail::registryFromJson(root.value("registry").toObject());
-    detail::colorsFromJson(root.value("colors").toArray());
-    detail::prefsFromJson(root.value("prefs").toObject());
-    detail::settings().defaultSaveFormat = root.value("defaultSaveFormat").toInt(detail::Settings().defaultSaveFormat);
+    const QString problem = shapeProblem(document);
+    if (!problem.isEmpty())
+        return fail(error, QStringLiteral("%1: %2").arg(path, problem));
+    const QStringList skipped = applyState(document.object());
+    if (warnings)
+        for (const QString& warning : skipped)
+            *warnings << path + QStringLiteral(": ") + warning;
     return true;
 }
 
-bool saveState(const QString& path, QString* error)
+QString stateSaveProblem(const QString& path)
+{
+    const QFileInfo target(path);
+    QString problem;
+    if (target.isDir())
+        problem = QStringLiteral("is a folder");
+    else if (target.exists())
+        problem = writeProblem(target);
+    if (problem.isEmpty())
+        problem = folderProblem(target.absolutePath());
+    return problem.isEmpty() ? QString() : QStringLiteral("%1: %2").arg(path, problem);
+}
+
+QByteArray stateDocument()
 {
     const QJsonObject root{{"version", kFormatVersion},
                            {"sysvars", detail::sysVarsToJson()},
@@ -70,10 +149,17 @@ bool saveState(const QString& path, QString* error)
                            {"colors", detail::colorsToJson()},
                            {"prefs", detail::prefsToJson()},
                            {"defaultSaveFormat", detail::settings().defaultSaveFormat}};
+    return QJsonDocument(root).toJson();
+}
+
+bool saveState(const QString& path, QString* error)
+{
+    const QString problem = stateSaveProblem(path);
+    if (!problem.isEmpty())
+        return fail(error, problem);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(QJsonDocument(root).toJson()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(stateDocument()) < 0 || !file.commit())
         return fail(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
     return true;
 }

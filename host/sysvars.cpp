@@ -1,7 +1,9 @@
 #include "host_p.h"
 #include "zked.h"
 
+#include <QJsonDocument>
 #include <QJsonValue>
+#include <cmath>
 #include <cstdarg>
 #include <cstdlib>
 #include <cwchar>
@@ -127,6 +129,47 @@ const char* typeName(short type)
     return type == RTSHORT ? "short" : type == RTREAL ? "real" : "string";
 }
 
+// Entries of variables this host does not know, as they were loaded.
+QJsonObject& unknownSysVars()
+{
+    static QJsonObject entries;
+    return entries;
+}
+
+// A JSON value as it stands in the file, for messages.
+QString jsonText(const QJsonValue& value)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+// Sets `var` from its entry in a state file; the reason when the entry does not fit it.
+QString assign(SysVar& var, const QJsonValue& entry)
+{
+    const QJsonObject object = entry.toObject();
+    const QString type = object.value("type").toString();
+    if (!entry.isObject() || type != QLatin1String(typeName(var.type)))
+        return QStringLiteral("%1 is not an entry of type \"%2\"").arg(jsonText(entry), QLatin1String(typeName(var.type)));
+    const QJsonValue value = object.value("value");
+    if (var.type == RTSTR) {
+        if (!value.isString())
+            return QStringLiteral("%1 is not a string").arg(jsonText(value));
+        var.value = value.toString();
+        return {};
+    }
+    if (!value.isDouble())
+        return QStringLiteral("%1 is not a number").arg(jsonText(value));
+    const double number = value.toDouble();
+    if (var.type == RTREAL) {
+        var.value = number;
+        return {};
+    }
+    if (number != std::trunc(number) || number < -32768 || number > 32767)
+        return QStringLiteral("%1 is not a whole number from -32768 to 32767").arg(jsonText(value));
+    var.value = QVariant::fromValue<short>(short(number));
+    return {};
+}
+
 } // namespace
 
 // Built on first use, so the host has its defaults before anyone resets it.
@@ -136,11 +179,16 @@ QMap<QString, SysVar>& sysVars()
     return vars;
 }
 
-void resetSysVars() { sysVars() = defaults(); }
+void resetSysVars()
+{
+    sysVars() = defaults();
+    unknownSysVars() = QJsonObject();
+}
 
+// Unknown entries first: a name the host knows is always written from the host's value.
 QJsonObject sysVarsToJson()
 {
-    QJsonObject object;
+    QJsonObject object = unknownSysVars();
     for (const SysVar& var : std::as_const(sysVars())) {
         QJsonObject entry{{"type", QString::fromLatin1(typeName(var.type))}};
         entry.insert("value", QJsonValue::fromVariant(var.value));
@@ -149,25 +197,23 @@ QJsonObject sysVarsToJson()
     return object;
 }
 
-// Entries of unknown variables or of another type than the host's are skipped.
-void sysVarsFromJson(const QJsonObject& object)
+// Entries of variables the host does not know are kept as they are, to be saved again;
+// an entry that does not fit its variable is skipped and the variable keeps its default.
+QStringList sysVarsFromJson(const QJsonObject& object)
 {
+    QStringList warnings;
     for (auto it = object.begin(); it != object.end(); ++it) {
         const auto var = sysVars().find(it.key().toUpper());
-        if (var == sysVars().end())
+        if (var == sysVars().end()) {
+            unknownSysVars().insert(it.key(), it.value());
             continue;
-        const QJsonObject entry = it.value().toObject();
-        if (entry.value("type").toString() != QLatin1String(typeName(var->type)))
-            continue;
-        const QJsonValue value = entry.value("value");
-        if (var->type == RTSTR && value.isString())
-            var->value = value.toString();
-        else if (var->type == RTREAL && value.isDouble())
-            var->value = value.toDouble();
-        else if (var->type == RTSHORT && value.isDouble() && value.toDouble() >= -32768
-                 && value.toDouble() <= 32767)
-            var->value = QVariant::fromValue<short>(short(value.toInt()));
+        }
+        const QString problem = assign(*var, it.value());
+        if (!problem.isEmpty())
+            warnings << QStringLiteral("sysvars \"%1\": %2; %3 stays %4")
+                            .arg(it.key(), problem, var->name, jsonText(QJsonValue::fromVariant(var->value)));
     }
+    return warnings;
 }
 
 } // namespace zkhost::detail

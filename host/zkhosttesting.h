@@ -10,7 +10,8 @@
 namespace zkhost::testing {
 
 // Defaults everywhere, no commands or services, an empty call log, full edition,
-// not sandboxed, English. Modules that are loaded stay loaded.
+// not sandboxed, English. Modules that are loaded stay loaded. The host records calls
+// only from the first reset on, so a host that never resets keeps no log.
 void reset();
 
 // Every call that changed or notified the host since the last reset, in order,

@@ -1,7 +1,19 @@
-// The demo host as a user starts it: options, screenshots and the state file.
+// The demo host as a user starts it: options, screenshots and the state file; and its
+// main window, driven in this process, when the state cannot be saved at exit.
+#include "zktestutil.h"
+
+#include <ZkDemoMainWindow.h>
+#include <ZkStateFile.h>
+#include <zkhost.h>
+#include <zkhosttesting.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,16 +46,63 @@ QByteArray contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(data), data.size());
+}
+
+const QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+const QFile::Permissions kReadOnlyFolder = kReadOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+
+// The mode bits, without Qt's view of what this user may do.
+QFile::Permissions mode(const QString& path)
+{
+    return QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+}
+
+// Makes a folder writable again when a test ends, so that QTemporaryDir can remove it.
+struct WritableAgain {
+    QString folder;
+    ~WritableAgain() { QFile::setPermissions(folder, kReadOnlyFolder | QFile::WriteOwner); }
+};
+
+QLabel* visibleLabelContaining(QWidget* window, const QString& text)
+{
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->isVisible() && label->text().contains(text))
+            return label;
+    return nullptr;
+}
+
+void clickButton(QWidget* modal, const QString& text)
+{
+    for (QPushButton* button : modal->findChildren<QPushButton*>()) {
+        if (button->text() == text) {
+            button->click();
+            return;
+        }
+    }
+    QFAIL(qPrintable("no button " + text));
+}
+
 } // namespace
 
 class TestDemoHost : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { zkhost::testing::reset(); }
+
     void screenshotsRenderEveryPageAndLeaveTheStateAlone();
     void quitSavesAStateThatLoadsAgain();
     void brokenStateIsReportedAndKept();
     void pageOutOfRangeIsRefused();
+    void unsavedChangesAreReportedWhereNobodyCanAnswer_data();
+    void unsavedChangesAreReportedWhereNobodyCanAnswer();
+    void unsavedChangesAreSavedElsewhereOrDiscardedAsTheUserAnswers_data();
+    void unsavedChangesAreSavedElsewhereOrDiscardedAsTheUserAnswers();
 };
 
 void TestDemoHost::screenshotsRenderEveryPageAndLeaveTheStateAlone()
@@ -95,6 +154,113 @@ void TestDemoHost::pageOutOfRangeIsRefused()
     const Run run = zentrik({"--state", dir.filePath("state.json"), "--page", "6", "--screenshot", dir.path()});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("--page"), qPrintable(run.err));
+}
+
+void TestDemoHost::unsavedChangesAreReportedWhereNobodyCanAnswer_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<bool>("lockFolder");  // else the file is read-only
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("exitCode");
+    const QByteArray valid = R"({"version": 1})";
+    QTest::newRow("read-only file") << valid << false << true << "%1: the file is read-only" << 1;
+    QTest::newRow("read-only file, nothing changed") << valid << false << false << "%1: the file is read-only" << 0;
+    QTest::newRow("read-only folder") << valid << true << true << "%1: cannot write in %2: the folder is read-only"
+                                      << 1;
+    QTest::newRow("unreadable file") << QByteArray("{") << false << true << "%1 could not be read and is left as it is"
+                                     << 1;
+    QTest::newRow("unreadable file, nothing changed")
+        << QByteArray("{") << false << false << "%1 could not be read and is left as it is" << 0;
+}
+
+// The offscreen platform shows no question: standard error says what was not saved and
+// why, and the exit status says that changes were lost.
+void TestDemoHost::unsavedChangesAreReportedWhereNobodyCanAnswer()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(bool, lockFolder);
+    QFETCH(bool, change);
+    QFETCH(QString, reason);
+    QFETCH(int, exitCode);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("settings"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString state = folder + QStringLiteral("/state.json");
+    writeFile(state, document);
+    const WritableAgain unlock{folder};
+    const QString locked = lockFolder ? folder : state;
+    QVERIFY(QFile::setPermissions(locked, lockFolder ? kReadOnlyFolder : kReadOnly));
+    const QFile::Permissions modeBefore = mode(locked);
+
+    QStringList arguments{"--state", state};
+    if (change)
+        arguments << "--command" << "SETVAR GRIPSIZE 40";
+    arguments << "--command" << "QUIT";
+    const Run run = zentrik(arguments);
+
+    QCOMPARE(run.exitCode, exitCode);
+    reason.replace("%1", state).replace("%2", folder);
+    QVERIFY2(run.err.contains("zentrik: changes will not be saved: " + reason + "\n"), qPrintable(run.err));
+    QCOMPARE(run.err.contains("zentrik: the changes of this session were not saved: " + reason + "\n"), change);
+    QCOMPARE(contents(state), document);
+    QCOMPARE(mode(locked), modeBefore);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"state.json"});
+}
+
+void TestDemoHost::unsavedChangesAreSavedElsewhereOrDiscardedAsTheUserAnswers_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("savedElsewhere");
+    QTest::newRow("save to another file") << "Save to Another File..." << true << true;
+    QTest::newRow("discard") << "Discard" << true << false;
+    QTest::newRow("go on working") << "Cancel" << false << false;
+}
+
+void TestDemoHost::unsavedChangesAreSavedElsewhereOrDiscardedAsTheUserAnswers()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, savedElsewhere);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("state.json"));
+    const QString other = dir.filePath(QStringLiteral("elsewhere.json"));
+    writeFile(path, R"({"version": 1})");
+    QVERIFY(QFile::setPermissions(path, kReadOnly));
+    ZkStateFile state(path);
+    state.load();
+    ZkDemoMainWindow window;
+    window.setStateFile(&state);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(visibleLabelContaining(&window, "Changes will not be saved: " + path + ": the file is read-only"));
+
+    zktest::setShort(L"GRIPSIZE", 40);
+    state.setAsking(true);
+    QString question;
+    zktest::whenModal([&](QWidget* box) {
+        question = qobject_cast<QMessageBox*>(box)->informativeText();
+        clickButton(box, answer);
+        if (savedElsewhere)
+            zktest::whenModal([&](QWidget* picker) {
+                qobject_cast<QFileDialog*>(picker)->selectFile(other);
+                qobject_cast<QDialog*>(picker)->accept();  // as the Save button does
+            });
+    });
+    QCOMPARE(window.close(), closed);
+
+    QVERIFY2(question.startsWith(path + ": the file is read-only."), qPrintable(question));
+    QCOMPARE(window.isVisible(), !closed);
+    QCOMPARE(state.isSettled(), closed);
+    QCOMPARE(state.failure(), QString());
+    QCOMPARE(contents(path), QByteArray(R"({"version": 1})"));
+    QCOMPARE(QFile::exists(other), savedElsewhere);
+    if (savedElsewhere) {
+        QString error;
+        QVERIFY2(zkhost::loadState(other, &error), qPrintable(error));
+        QCOMPARE(zktest::getShort(L"GRIPSIZE"), short(40));
+    }
 }
 
 QTEST_MAIN(TestDemoHost)

@@ -9,6 +9,9 @@
 #include <zkwin.h>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,6 +41,19 @@ QString readRegistryString(const wchar_t* key, const wchar_t* name)
     return QString::fromWCharArray(buffer);
 }
 
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(data), data.size());
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 DWORD readRegistryDword(const wchar_t* key, const wchar_t* name)
 {
     CRegKey regKey;
@@ -53,6 +69,8 @@ class TestHost : public QObject {
     Q_OBJECT
 
 private slots:
+    // Before the first reset nothing is recorded, as in the demo host, which never resets.
+    void initTestCase();
     void init() { zkhost::testing::reset(); }
 
     void everyVariableStartsWithItsHostType_data();
@@ -62,7 +80,13 @@ private slots:
     void stateSurvivesSaveAndLoad();
     void preferenceValuesThatDoNotFitKeepTheirDefaults_data();
     void preferenceValuesThatDoNotFitKeepTheirDefaults();
+    void brokenStateFileIsReportedAndLeftAlone_data();
     void brokenStateFileIsReportedAndLeftAlone();
+    void stateEntryThatDoesNotFitIsSkippedAndNamed_data();
+    void stateEntryThatDoesNotFitIsSkippedAndNamed();
+    void unknownVariablesAreSavedBackUnchanged();
+    void readOnlyStateIsNeverReplaced_data();
+    void readOnlyStateIsNeverReplaced();
     void missingStateFileIsNoError();
     void registryRefusesWhatTheHandleMayNotDo();
     void registryReportsTheSizeOfAValueTooLargeForTheBuffer();
@@ -179,23 +203,153 @@ void TestHost::preferenceValuesThatDoNotFitKeepTheirDefaults()
     QCOMPARE(prefs.bDynInputShowZField, defaults.bDynInputShowZField);
 }
 
+void TestHost::initTestCase()
+{
+    setShort(L"PICKADD", 0);
+    QVERIFY(zkhost::testing::calls().isEmpty());
+}
+
+void TestHost::brokenStateFileIsReportedAndLeftAlone_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("does not parse") << QByteArray("{\"version\": 1, \"sysvars\": ") << "";
+    QTest::newRow("not an object") << QByteArray("[1]") << "not a host state of version 1";
+    QTest::newRow("another version") << QByteArray("{\"version\": 2}") << "not a host state of version 1";
+    QTest::newRow("sysvars a list") << QByteArray(R"({"version": 1, "sysvars": [{"GRIPSIZE": 9}]})")
+                                    << "\"sysvars\" is not an object";
+    QTest::newRow("registry a number") << QByteArray(R"({"version": 1, "registry": 3})")
+                                       << "\"registry\" is not an object";
+    QTest::newRow("colors an object") << QByteArray(R"({"version": 1, "colors": {}})") << "\"colors\" is not a list";
+}
+
+// The host starts from its defaults; the file stays as it was, for the user to mend.
 void TestHost::brokenStateFileIsReportedAndLeftAlone()
 {
+    QFETCH(QByteArray, document);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("state.json"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("{\"version\": 1, \"sysvars\": ");
-    file.close();
+    writeFile(path, document);
     setShort(L"GRIPSIZE", 40);
 
     QString error;
     QVERIFY(!zkhost::loadState(path, &error));
     QVERIFY2(error.startsWith(path + QLatin1String(": ")), qPrintable(error));
     QVERIFY2(error.length() > path.length() + 5, qPrintable(error));
+    QVERIFY2(error.endsWith(reason), qPrintable(error));
     QCOMPARE(getShort(L"GRIPSIZE"), short(5));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("{\"version\": 1, \"sysvars\": "));
+    QCOMPARE(readFile(path), document);
+}
+
+void TestHost::stateEntryThatDoesNotFitIsSkippedAndNamed_data()
+{
+    QTest::addColumn<QByteArray>("entries");
+    QTest::addColumn<short>("surfv");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("whole number") << QByteArray(R"("sysvars": {"SURFV": {"type": "short", "value": 7}})")
+                                  << short(7) << "";
+    QTest::newRow("SURFV 7.5 as short") << QByteArray(R"("sysvars": {"SURFV": {"type": "short", "value": 7.5}})")
+                                        << short(6)
+                                        << "sysvars \"SURFV\": 7.5 is not a whole number from -32768 to 32767; "
+                                           "SURFV stays 6";
+    QTest::newRow("string for a short") << QByteArray(R"("sysvars": {"surfv": {"type": "short", "value": "7"}})")
+                                        << short(6) << "sysvars \"surfv\": \"7\" is not a number; SURFV stays 6";
+    QTest::newRow("beyond 16 bits") << QByteArray(R"("sysvars": {"SURFV": {"type": "short", "value": 40000}})")
+                                    << short(6) << "sysvars \"SURFV\": 40000 is not a whole number";
+    QTest::newRow("another type") << QByteArray(R"("sysvars": {"SURFV": {"type": "real", "value": 7}})") << short(6)
+                                  << "sysvars \"SURFV\": {\"type\":\"real\",\"value\":7} is not an entry of type "
+                                     "\"short\"; SURFV stays 6";
+    QTest::newRow("number for a string")
+        << QByteArray(R"("sysvars": {"PROJECTNAME": {"type": "string", "value": 1}})") << short(6)
+        << "sysvars \"PROJECTNAME\": 1 is not a string; PROJECTNAME stays \"\"";
+    QTest::newRow("registry fraction")
+        << QByteArray(R"("registry": {"HKEY_CURRENT_USER\\Software\\Test": {"left": {"dword": 2.5}}})") << short(6)
+        << "registry \"HKEY_CURRENT_USER\\Software\\Test\" value \"left\": neither a string nor a whole number";
+    QTest::newRow("colors too short") << QByteArray(R"("colors": [1, 2])") << short(6) << "colors: not a record of";
+}
+
+// One entry that does not fit costs only that entry: the next one still loads.
+void TestHost::stateEntryThatDoesNotFitIsSkippedAndNamed()
+{
+    QFETCH(QByteArray, entries);
+    QFETCH(short, surfv);
+    QFETCH(QString, warning);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("state.json"));
+    writeFile(path, "{\"version\": 1, " + entries + "}");
+    writeFile(dir.filePath("gripsize.json"), R"({"version": 1, "sysvars": {"GRIPSIZE": {"type": "short", "value": 9}}})");
+
+    QString error;
+    QStringList warnings;
+    QVERIFY2(zkhost::loadState(path, &error, &warnings), qPrintable(error));
+    QCOMPARE(getShort(L"SURFV"), surfv);
+    if (warning.isEmpty()) {
+        QCOMPARE(warnings, QStringList());
+    } else {
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.constFirst().startsWith(path + ": " + warning), qPrintable(warnings.constFirst()));
+    }
+    QCOMPARE(getString(L"PROJECTNAME"), QString());
+}
+
+void TestHost::unknownVariablesAreSavedBackUnchanged()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("state.json"));
+    const QJsonObject unknown{{"NEWERVAR", QJsonObject{{"type", "point"}, {"value", QJsonArray{1, 2, 3}}}},
+                              {"oddity", 12}};
+    QJsonObject sysvars = unknown;
+    sysvars.insert("GRIPSIZE", QJsonObject{{"type", "short"}, {"value", 9}});
+    writeFile(path, QJsonDocument(QJsonObject{{"version", 1}, {"sysvars", sysvars}}).toJson());
+
+    QString error;
+    QStringList warnings;
+    QVERIFY2(zkhost::loadState(path, &error, &warnings), qPrintable(error));
+    QCOMPARE(warnings, QStringList());
+    setShort(L"GRIPSIZE", 11);
+    QVERIFY2(zkhost::saveState(path, &error), qPrintable(error));
+
+    const QJsonObject saved = QJsonDocument::fromJson(readFile(path)).object().value("sysvars").toObject();
+    for (auto it = unknown.begin(); it != unknown.end(); ++it)
+        QCOMPARE(saved.value(it.key()), it.value());
+    QCOMPARE(saved.value("GRIPSIZE").toObject().value("value").toInt(), 11);
+    QVERIFY(!saved.contains("gripsize"));
+}
+
+void TestHost::readOnlyStateIsNeverReplaced_data()
+{
+    QTest::addColumn<bool>("fileReadOnly");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("read-only file") << true << "the file is read-only";
+    QTest::newRow("read-only folder") << false << "the folder is read-only";
+}
+
+// Root may write anything, so the host checks the mode itself.
+void TestHost::readOnlyStateIsNeverReplaced()
+{
+    QFETCH(bool, fileReadOnly);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("settings"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/state.json");
+    QString error;
+    QVERIFY2(zkhost::saveState(path, &error), qPrintable(error));
+    const QByteArray before = readFile(path);
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QString locked = fileReadOnly ? path : folder;
+    const QFile::Permissions mode = readOnly | (fileReadOnly ? QFile::Permissions() : QFile::ExeOwner);
+    QVERIFY(QFile::setPermissions(locked, mode));
+    setShort(L"GRIPSIZE", 40);
+
+    QVERIFY(zkhost::stateSaveProblem(path).endsWith(reason));
+    QVERIFY(!zkhost::saveState(path, &error));
+    QVERIFY2(error.startsWith(path + ": ") && error.endsWith(reason), qPrintable(error));
+    QCOMPARE(readFile(path), before);
+    QCOMPARE(QFileInfo(locked).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), mode);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"state.json"});
+    QFile::setPermissions(folder, readOnly | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void TestHost::missingStateFileIsNoError()

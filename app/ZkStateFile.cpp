@@ -1,0 +1,90 @@
+#include "ZkStateFile.h"
+
+#include <zkhost.h>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+ZkStateFile::ZkStateFile(const QString& path) : m_path(path) {}
+
+void ZkStateFile::load()
+{
+    QString error;
+    m_problems.clear();
+    if (zkhost::loadState(m_path, &error, &m_problems)) {
+        m_notSavedReason = zkhost::stateSaveProblem(m_path);
+    } else {
+        m_problems.prepend(error);
+        m_notSavedReason = tr("%1 could not be read and is left as it is").arg(m_path);
+    }
+    m_loaded = zkhost::stateDocument();
+}
+
+bool ZkStateFile::settle(QWidget* window)
+{
+    if (m_settled)
+        return true;
+    QString reason = m_notSavedReason;
+    if (reason.isEmpty() && zkhost::saveState(m_path, &reason)) {
+        finish();
+        return true;
+    }
+    if (zkhost::stateDocument() == m_loaded) {
+        // The file as it was still holds everything; only a save that failed is worth a word.
+        finish(m_notSavedReason.isEmpty() ? reason : QString());
+        return true;
+    }
+    if (!m_asking) {
+        finish(tr("the changes of this session were not saved: %1").arg(reason));
+        return true;
+    }
+    m_notSavedReason = reason;
+    const Answer answer = ask(window);
+    if (answer != Answer::GoOn)
+        finish();
+    return answer != Answer::GoOn;
+}
+
+ZkStateFile::Answer ZkStateFile::ask(QWidget* window)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Zentrik"), tr("The changes of this session have not been saved."),
+                    QMessageBox::NoButton, window);
+    box.setInformativeText(tr("%1.\n\nSave them to another file, or discard them?").arg(m_notSavedReason));
+    QPushButton* saveAs = box.addButton(tr("Save to Another File..."), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QMessageBox::Discard);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(saveAs);
+    for (;;) {
+        box.exec();
+        if (box.clickedButton() == discard)
+            return Answer::Discarded;
+        if (box.clickedButton() != saveAs)
+            return Answer::GoOn;
+        if (saveElsewhere(window))
+            return Answer::SavedElsewhere;
+    }
+}
+
+// False when the user cancelled the file picker or the file could not be written.
+bool ZkStateFile::saveElsewhere(QWidget* window)
+{
+    const QString suggestion = QDir::home().filePath(QFileInfo(m_path).completeBaseName() + QStringLiteral("-copy.json"));
+    const QString path = QFileDialog::getSaveFileName(window, tr("Save Host State"), suggestion,
+                                                      tr("Host state (*.json)"));
+    if (path.isEmpty())
+        return false;
+    QString error;
+    if (zkhost::saveState(path, &error))
+        return true;
+    QMessageBox::warning(window, tr("Zentrik"), tr("The host state could not be saved.\n\n%1").arg(error));
+    return false;
+}
+
+void ZkStateFile::finish(const QString& failure)
+{
+    m_settled = true;
+    m_failure = failure;
+}
