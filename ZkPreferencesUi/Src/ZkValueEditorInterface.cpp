@@ -177,17 +177,17 @@ void ZkValueEditorThemes::create3DColorSettingControls(QWidget* parent, QGridLay
 
 void ZkValueEditorThemes::createColorRow(Row row, QWidget* parent, QGridLayout* grid, int gridRow)
 {
-    const ColorRow& spec = kColorRows[row];
+    const ColorRow& colorRow = kColorRows[row];
     QList<ColorItem> items;
-    for (const Swatch& swatch : *spec.items)
+    for (const Swatch& swatch : *colorRow.items)
         items.append({tr(swatch.name), swatch.color});
-    m_proxies[row] = spec.createProxy();
+    m_proxies[row] = colorRow.createProxy();
     auto* editor = new ZkValueEditorColor(m_proxies[row], items, parent);
     m_comboBoxes[row] = editor->getComboBox();
     m_comboBoxes[row]->setMinimumWidth(kComboWidth);
     m_comboBoxes[row]->setMaximumWidth(kComboWidth);
-    connect(editor, SIGNAL(valueChanged(DWORD)), this, spec.slot);
-    placeRow(grid, gridRow, rowLabel(tr(spec.label), m_comboBoxes[row], parent), m_comboBoxes[row]);
+    connect(editor, SIGNAL(valueChanged(DWORD)), this, colorRow.slot);
+    placeRow(grid, gridRow, rowLabel(tr(colorRow.label), m_comboBoxes[row], parent), m_comboBoxes[row]);
     m_savedColors[row] = m_proxies[row]->getValue();
 }
 
