@@ -1,6 +1,7 @@
 // Times building, first showing and destroying the preferences dialog, and one settings
 // search over the whole dialog (visiting every widget and filling the list); then runs the
-// dialog as a user does, again and again, and reports whether resident memory stays flat.
+// dialog as a user does, again and again, and reports whether resident memory stays flat,
+// once as the host runs and once more with glibc's per-thread cache of freed blocks off.
 //   QT_QPA_PLATFORM=offscreen build/bench/bin/bench_dialog [runs]
 #include <ZkApplicationTab.h>
 #include <ZkPreferencesDlg.h>
@@ -15,12 +16,14 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <malloc.h>
 #include <unistd.h>
 #include <vector>
@@ -33,6 +36,8 @@ constexpr int kPages = 6;
 constexpr int kWarmUpCycles = 10;
 constexpr int kCycles = 200;
 constexpr long kFlatKiB = 100;
+// Given as the only argument, the benchmark runs the cycles and nothing else.
+const char kCyclesOnly[] = "--cycles-only";
 
 struct Run {
     double construct, show, searchLetter, searchOneHit, destroy;  // milliseconds
@@ -136,7 +141,9 @@ void print(const char* name, const std::vector<double>& values)
 }
 
 // Free heap pages go back to the system first: otherwise pages the allocator keeps from
-// earlier, larger peaks hide growth, and its warm-up looks like growth.
+// earlier, larger peaks hide growth, and its warm-up looks like growth. The first call
+// itself adds 64 KiB (pages of the C library's file and scanning code, first run here), so
+// a reading before cycle 1 keeps that out of the later figures.
 long residentKiB()
 {
     malloc_trim(0);
@@ -196,7 +203,7 @@ bool runCycle(int cycle)
 }
 
 // The host keeps no call log here, as in the demo host; a listener counts the writes.
-bool printMemory()
+bool printMemory(const char* condition)
 {
     int writes = 0;
     int changes = 0;
@@ -204,6 +211,7 @@ bool printMemory()
         if (call.startsWith(QLatin1String("zkedSetVar(")))
             ++writes;
     });
+    const long beforeFirst = residentKiB();
     long afterWarmUp = 0;
     long halfway = 0;
     for (int cycle = 1; cycle <= kCycles; ++cycle) {
@@ -216,14 +224,34 @@ bool printMemory()
     const long atEnd = residentKiB();
     zkhost::setCallListener(nullptr);
     const long growth = atEnd - afterWarmUp;
-    std::printf("open/change/OK-or-Cancel, %d cycles (%d with a change, %d variables written)\n", kCycles, changes,
-                writes);
+    std::printf("open/change/OK-or-Cancel%s, %d cycles (%d with a change, %d variables written)\n", condition,
+                kCycles, changes, writes);
+    std::printf("  resident before cycle 1   %8ld KiB\n", beforeFirst);
     std::printf("  resident after cycle %3d  %8ld KiB\n", kWarmUpCycles, afterWarmUp);
     std::printf("  resident after cycle %3d  %8ld KiB\n", kCycles / 2, halfway);
     std::printf("  resident after cycle %3d  %8ld KiB\n", kCycles, atEnd);
     std::printf("  difference %3d to %3d     %+8ld KiB (flat: within %ld KiB)\n", kWarmUpCycles, kCycles, growth,
                 kFlatKiB);
     return growth <= kFlatKiB;
+}
+
+// glibc keeps up to seven freed blocks of each small size per thread (about 235 KiB in
+// all) and fills that cache over the first few dozen cycles; those blocks count as in use,
+// so no trim returns their pages. The same cycles without the cache tell that filling
+// apart from memory the dialog keeps.
+void printMemoryWithoutThreadCache()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString tunables = environment.value(QStringLiteral("GLIBC_TUNABLES"));
+    environment.insert(QStringLiteral("GLIBC_TUNABLES"),
+                       (tunables.isEmpty() ? tunables : tunables + QLatin1Char(':'))
+                           + QLatin1String("glibc.malloc.tcache_count=0"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    std::fflush(stdout);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kCyclesOnly)});
+    child.waitForFinished(-1);
 }
 
 } // namespace
@@ -242,7 +270,10 @@ int main(int argc, char** argv)
     g_standardHandler = qInstallMessageHandler(quietOffscreenNotes);
     QApplication app(argc, argv);
     // First, while the host keeps no call log, as in the demo host: the log starts at reset().
-    const bool flat = printMemory();
+    if (argc > 1 && std::strcmp(argv[1], kCyclesOnly) == 0)
+        return printMemory(" (allocator's thread cache off)") ? 0 : 1;
+    const bool flat = printMemory("");
+    printMemoryWithoutThreadCache();
     zkhost::testing::reset();
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     const QString letter = letterWithMostHits();
