@@ -13,13 +13,18 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
 constexpr wchar_t kModuleFile[] = L"ZkPreferencesUi.crx";
 constexpr int kLastPageRow = 5;
+constexpr int kStartWaitMs = 1000;
 const QString kDefaultCommand = QStringLiteral("PREFERENCES");
 
 struct StartOptions {
@@ -184,9 +189,26 @@ void startInteractive(ZkDemoMainWindow& window, const StartOptions& options)
         window.commandLine()->appendHistory(QStringLiteral("The preferences module has no launchPreferences."));
 }
 
+// A window manager places the window when it maps it, after show(): a dialog opened at
+// once would be centred on where the window was not. Start when the window is active, or
+// after a second on a window system that does not activate it.
+void whenWindowIsUp(QWidget& window, const std::function<void()>& start)
+{
+    auto started = std::make_shared<bool>(false);
+    const auto once = [started, start] {
+        if (!std::exchange(*started, true))
+            start();
+    };
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &window, [&window, once](QWindow* focus) {
+        if (focus && focus == window.windowHandle())
+            QTimer::singleShot(0, &window, once);
+    });
+    QTimer::singleShot(kStartWaitMs, &window, once);
+}
+
 int runInteractive(ZkDemoMainWindow& window, const StartOptions& options)
 {
-    QTimer::singleShot(0, &window, [&window, &options] { startInteractive(window, options); });
+    whenWindowIsUp(window, [&window, &options] { startInteractive(window, options); });
     return QApplication::exec();
 }
 

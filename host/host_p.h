@@ -88,6 +88,8 @@ void* standInSymbol(const wchar_t* serviceName, const wchar_t* symbol);
 // The support folder, path globals and projects, the current drawing, the font dialog's
 // answer (prefdata.cpp, drawing.cpp, fontdialog.cpp).
 void resetPreferenceData();
+QJsonObject preferenceDataToJson();
+void preferenceDataFromJson(const QJsonObject& object);
 void resetDrawings();
 void resetFontDialog();
 void resetDatabase();

@@ -3,6 +3,8 @@
 #include "zkhosttesting.h"
 #include "zkprefs.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QProcessEnvironment>
 #include <cstdarg>
 #include <cstdlib>
@@ -48,6 +50,48 @@ QString projectText(const CProjectName& project)
 }
 
 } // namespace
+
+// The support folders, the path settings and the projects, as the state file keeps them.
+QJsonObject preferenceDataToJson()
+{
+    QJsonArray projects;
+    for (const CProjectName& project : prefState().projects) {
+        QJsonArray folders;
+        for (const ZkString& folder : project.folders)
+            folders.append(fromWide(folder.c_str()));
+        projects.append(QJsonObject{{"name", fromWide(project.name.c_str())}, {"folders", folders}});
+    }
+    return QJsonObject{{"supportFolders", fromWide(support_dir.c_str())},
+                       {"webFilePaths", fromWide(strIESPaths.c_str())},
+                       {"plotStylePaths", fromWide(strPrStylesFile.c_str())},
+                       {"textureMapPaths", fromWide(strPrefAVEMaps.c_str())},
+                       {"projects", projects}};
+}
+
+// Entries of the wrong type keep what the host has.
+void preferenceDataFromJson(const QJsonObject& object)
+{
+    const auto text = [&object](const char* name, auto assign) {
+        if (object.value(QLatin1String(name)).isString())
+            assign(toWide(object.value(QLatin1String(name)).toString()));
+    };
+    text("supportFolders", [](const std::wstring& value) { support_dir = heapCopy(value.c_str()); });
+    text("webFilePaths", [](const std::wstring& value) { strIESPaths = value.c_str(); });
+    text("plotStylePaths", [](const std::wstring& value) { strPrStylesFile = value.c_str(); });
+    text("textureMapPaths", [](const std::wstring& value) { strPrefAVEMaps = value.c_str(); });
+    if (!object.value("projects").isArray())
+        return;
+    std::vector<CProjectName> projects;
+    for (const QJsonValue& entry : object.value("projects").toArray()) {
+        CProjectName project;
+        project.name = toWide(entry.toObject().value("name").toString()).c_str();
+        for (const QJsonValue& folder : entry.toObject().value("folders").toArray())
+            project.folders.push_back(ZkString(toWide(folder.toString()).c_str()));
+        if (!project.name.empty())
+            projects.push_back(project);
+    }
+    prefState().projects = projects;
+}
 
 void resetPreferenceData()
 {

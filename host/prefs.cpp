@@ -27,13 +27,30 @@ namespace zkhost::detail {
 
 void resetPrefs() { prefs = defaultPrefs(); }
 
+// The record's text fields, by their names in the state file.
+struct TextField {
+    const char* name;
+    ZkString ZkPreferences::*field;
+};
+const TextField kTextFields[] = {
+    {"customDictionary", &ZkPreferences::strCustomDictionary},
+    {"altFont", &ZkPreferences::strAltFont},
+    {"fontMap", &ZkPreferences::strFontMap},
+    {"logFilePath", &ZkPreferences::strLogFilePath},
+    {"textEditor", &ZkPreferences::strTextEditor},
+};
+
 QJsonObject prefsToJson()
 {
-    return QJsonObject{{"autoSnapMarkerSize", prefs.nAutoSnapMarkerSize},
-                       {"dynInputShowZField", prefs.bDynInputShowZField}};
+    QJsonObject object{{"autoSnapMarkerSize", prefs.nAutoSnapMarkerSize},
+                       {"dynInputShowZField", prefs.bDynInputShowZField},
+                       {"menuFile", fromWide(prefs.menuFile)}};
+    for (const TextField& text : kTextFields)
+        object.insert(QLatin1String(text.name), fromWide((prefs.*text.field).c_str()));
+    return object;
 }
 
-// A value of the wrong type, or a number that does not fit the field, keeps the default.
+// A value of the wrong type, or a number or text that does not fit the field, keeps the default.
 void prefsFromJson(const QJsonObject& object)
 {
     const QJsonValue size = object.value("autoSnapMarkerSize");
@@ -44,6 +61,12 @@ void prefsFromJson(const QJsonObject& object)
     const QJsonValue showZ = object.value("dynInputShowZField");
     if (showZ.isBool())
         prefs.bDynInputShowZField = showZ.toBool();
+    for (const TextField& text : kTextFields)
+        if (object.value(QLatin1String(text.name)).isString())
+            prefs.*text.field = toWide(object.value(QLatin1String(text.name)).toString()).c_str();
+    const std::wstring menuFile = toWide(object.value("menuFile").toString());
+    if (object.value("menuFile").isString() && menuFile.size() < kPrefMenuFileChars)
+        std::wcscpy(prefs.menuFile, menuFile.c_str());
 }
 
 } // namespace zkhost::detail

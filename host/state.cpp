@@ -42,6 +42,7 @@ const Member kMembers[] = {
     {"registry", QJsonValue::Object},
     {"colors", QJsonValue::Array},
     {"prefs", QJsonValue::Object},
+    {"preferenceData", QJsonValue::Object},
 };
 
 // Why `root` is not a host state this host can load; empty when it is one.
@@ -66,6 +67,7 @@ QStringList applyState(const QJsonObject& root)
     if (root.contains("colors"))
         warnings << detail::colorsFromJson(root.value("colors").toArray());
     detail::prefsFromJson(root.value("prefs").toObject());
+    detail::preferenceDataFromJson(root.value("preferenceData").toObject());
     detail::settings().defaultSaveFormat = root.value("defaultSaveFormat").toInt(detail::Settings().defaultSaveFormat);
     return warnings;
 }
@@ -148,6 +150,7 @@ QByteArray stateDocument()
                            {"registry", detail::registryToJson()},
                            {"colors", detail::colorsToJson()},
                            {"prefs", detail::prefsToJson()},
+                           {"preferenceData", detail::preferenceDataToJson()},
                            {"defaultSaveFormat", detail::settings().defaultSaveFormat}};
     return QJsonDocument(root).toJson();
 }

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QAccessible>
 #include <QtTest>
 
 using namespace zktest;
@@ -188,6 +189,7 @@ private slots:
     void sandboxedPageHidesInternalPathsAndLocksThem();
     void pushButtonsActOnTheHostAtOnce();
     void resetOptionsIsOffWithSeveralSessions();
+    void iconButtonsAreNamedForScreenReaders();
     void tabVisitsEveryEnabledControlInReadingOrder_data();
     void tabVisitsEveryEnabledControlInReadingOrder();
 };
@@ -646,6 +648,15 @@ void TestApplicationTab::tabVisitsEveryEnabledControlInReadingOrder()
              << page.pushButton(QStringLiteral("Reset Application Options..."));
     QVERIFY(!controls.contains(nullptr));
     verifyFocusChain(page.driver, controls);
+}
+
+void TestApplicationTab::iconButtonsAreNamedForScreenReaders()
+{
+    Page page;
+    QStringList names;
+    for (QToolButton* button : {page.add, page.remove, page.action})
+        names << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+    QCOMPARE(names, QStringList({"Add", "Remove", "Actions"}));
 }
 
 QTEST_MAIN(TestApplicationTab)

@@ -14,10 +14,20 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cwchar>
 
 using namespace zktest;
 
 namespace {
+
+// A string the host takes over, as the module hands support_dir a new value.
+wchar_t* heapCopy(const wchar_t* text)
+{
+    const std::size_t chars = std::wcslen(text) + 1;
+    auto* copy = static_cast<wchar_t*>(zkHeapAlloc(chars * sizeof(wchar_t)));
+    std::wmemcpy(copy, text, chars);
+    return copy;
+}
 
 const wchar_t kStateKey[] = L"Software\\Halvorn\\Zentrik\\R1\\Profiles\\Default\\General";
 
@@ -157,6 +167,11 @@ void TestHost::stateSurvivesSaveAndLoad()
     zkedSetCurrentColors(&colors);
     prefs.nAutoSnapMarkerSize = -3;
     prefs.bDynInputShowZField = false;
+    prefs.strAltFont = L"romans.shx";
+    std::wcscpy(prefs.menuFile, L"/Users/me/mine.cuix");
+    support_dir = heapCopy(L"/Users/me/Support;/Users/me/Fonts");
+    strIESPaths = L"/Users/me/IES";
+    zkhost::testing::setProjects({{ZkString(L"Bridge"), {ZkString(L"/Users/me/Bridge"), ZkString(L"/Users/me/Xrefs")}}});
     zkDocManagerPtr()->setDefaultFormatForSave(12);
 
     QString error;
@@ -174,6 +189,15 @@ void TestHost::stateSurvivesSaveAndLoad()
     QCOMPARE(colors.dwModelCrossHairColor, DWORD(0x0000FF));
     QCOMPARE(prefs.nAutoSnapMarkerSize, short(-3));
     QCOMPARE(prefs.bDynInputShowZField, false);
+    QCOMPARE(QString::fromWCharArray(prefs.strAltFont.c_str()), QStringLiteral("romans.shx"));
+    QCOMPARE(QString::fromWCharArray(prefs.menuFile), QStringLiteral("/Users/me/mine.cuix"));
+    QCOMPARE(QString::fromWCharArray(support_dir.c_str()), QStringLiteral("/Users/me/Support;/Users/me/Fonts"));
+    QCOMPARE(QString::fromWCharArray(strIESPaths.c_str()), QStringLiteral("/Users/me/IES"));
+    const std::vector<CProjectName> projects = zkhost::testing::projects();
+    QCOMPARE(projects.size(), std::size_t(1));
+    QCOMPARE(QString::fromWCharArray(projects[0].name.c_str()), QStringLiteral("Bridge"));
+    QCOMPARE(projects[0].folders.size(), std::size_t(2));
+    QCOMPARE(QString::fromWCharArray(projects[0].folders[1].c_str()), QStringLiteral("/Users/me/Xrefs"));
     QCOMPARE(zkDocManagerPtr()->defaultFormatForSave(), 12);
 }
 

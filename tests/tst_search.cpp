@@ -18,6 +18,7 @@ namespace {
 constexpr int kGeneralRow = 0;
 constexpr int kCursorRow = 1;
 constexpr int kUnitsRow = 2;
+constexpr int kApplicationRow = 4;
 constexpr int kSettingsRow = 5;
 constexpr int kFixtureRow = 6;  // a page the tests add after the dialog's six
 // Well past the field's 300 ms wait, also under the sanitizers.
@@ -103,6 +104,7 @@ private slots:
     void choosingAControlFocusesIt_data();
     void choosingAControlFocusesIt();
     void choosingATreeEntrySelectsOnlyIt();
+    void choosingAnApplicationTreeEntryWithReturn();
     void escapeClosesOnlyThePopup();
     void returnInTheFieldCancelsAndKeepsTheDialog();
     void textSetByCodeDoesNotSearch();
@@ -343,6 +345,20 @@ void TestSearch::choosingATreeEntrySelectsOnlyIt()
     QCOMPARE(fixture.tree->selectedItems(), QList<QTreeWidgetItem*>{fixture.deepEntry});
     QVERIFY(fixture.deepEntry->parent()->isExpanded());
     QVERIFY(fixture.deepEntry->parent()->parent()->isExpanded());
+}
+
+void TestSearch::choosingAnApplicationTreeEntryWithReturn()
+{
+    DialogDriver driver(kGeneralRow);
+    typeIntoField(driver, "trusted loc");
+    QTRY_VERIFY_WITH_TIMEOUT(popupShown(), kSearchTimeoutMs);
+    QCOMPARE(popupTexts().value(0), QStringLiteral("Trusted Locations"));
+    QCOMPARE(currentRow(driver.dialog()), kApplicationRow);
+    keyIntoPopup(Qt::Key_Return);
+    QVERIFY(!popupShown());
+    auto* tree = driver.page()->findChild<QTreeWidget*>();
+    QCOMPARE(tree->selectedItems().size(), 1);
+    QCOMPARE(tree->selectedItems().constFirst()->text(0), QStringLiteral("Trusted Locations"));
 }
 
 void TestSearch::escapeClosesOnlyThePopup()

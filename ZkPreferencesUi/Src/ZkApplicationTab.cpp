@@ -270,9 +270,11 @@ void ZkApplicationTab::createActionMenu()
     setCurrentAction = addAction(tr("&Set as Current"), SLOT(onSetCurrentClick()));
 }
 
-ZkxUiToolButton* ZkApplicationTab::createToolButton(const QString& icon)
+// The buttons show only an icon: the name is what a screen reader says for them.
+ZkxUiToolButton* ZkApplicationTab::createToolButton(const QString& icon, const QString& name)
 {
     auto* button = new ZkxUiToolButton(this);
+    button->setAccessibleName(name);
     button->setIcon(QIcon(icon));
     button->setIconSize(QSize(23, 23));
     button->setMinimumSize(30, 23);
@@ -282,11 +284,11 @@ ZkxUiToolButton* ZkApplicationTab::createToolButton(const QString& icon)
 
 QLayout* ZkApplicationTab::createButtonRow()
 {
-    addButton = createToolButton(QStringLiteral(":/images/list-add.png"));
+    addButton = createToolButton(QStringLiteral(":/images/list-add.png"), tr("Add"));
     connect(addButton, SIGNAL(clicked()), this, SLOT(onAddClick()));
-    removeButton = createToolButton(QStringLiteral(":/images/list-remove.png"));
+    removeButton = createToolButton(QStringLiteral(":/images/list-remove.png"), tr("Remove"));
     connect(removeButton, SIGNAL(clicked()), this, SLOT(onRemoveClick()));
-    actionButton = createToolButton(QStringLiteral(":/images/list-action.png"));
+    actionButton = createToolButton(QStringLiteral(":/images/list-action.png"), tr("Actions"));
     actionButton->setMenu(actionMenu);
     actionButton->setPopupMode(QToolButton::InstantPopup);
     auto* resetMessages = new ZkxUiPushButton(tr("Reset hidden messages"), this);

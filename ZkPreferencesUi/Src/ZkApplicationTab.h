@@ -54,7 +54,7 @@ private:
     QLayout* createTreeColumn();
     QLayout* createButtonRow();
     void createActionMenu();
-    ZkxUiToolButton* createToolButton(const QString& icon);
+    ZkxUiToolButton* createToolButton(const QString& icon, const QString& name);
     void setupTree();
     bool isNodeShown(int node) const;
 

@@ -48,10 +48,7 @@ ZkValueEditorColor::ZkValueEditorColor(ZkValueProxyColor* colorProxy, const QLis
 // box that no composite editor placed has no parent to delete it either.
 ZkValueEditorColor::~ZkValueEditorColor()
 {
-    if (!vLayout->parent())
-        delete vLayout;
-    if (!hLayout->parent())
-        delete hLayout;
+    deleteUnplacedLayouts();
     if (m_comboBox && !m_comboBox->parent())
         delete m_comboBox.data();
 }

@@ -383,6 +383,21 @@ Möchten Sie diesen Wert wirklich verwenden?</translation>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="286"/>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="286"/>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="286"/>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
 </context>
 <context>
     <name>ZkCursorAndSelectionTab</name>
