@@ -171,6 +171,7 @@ private slots:
     void okWithoutChangesWritesNoVariable();
     void cancelWritesNothing();
     void emptiedColorBookFallsBackToTheDefaultFolder();
+    void colorBookChangeTellsTheHostTheStoredFolders();
     void emptiedPdfImageLocationIsStoredAsDot();
     void addOnSupportPathBrowsesForANewEntry_data();
     void addOnSupportPathBrowsesForANewEntry();
@@ -358,6 +359,23 @@ void TestApplicationTab::emptiedColorBookFallsBackToTheDefaultFolder()
     // The default folder is the one that was set: no change to tell the host of.
     QCOMPARE(zkhost::testing::calls(QStringLiteral("SetPrefItemEdited")), QStringList());
     QCOMPARE(zkhost::testing::calls(QStringLiteral("RegSetValueExW")).filter(QStringLiteral("ColorBookLocation")).size(), 2);
+}
+
+// Sandboxed, the bundled colour books stay hidden in the tree but not from the host.
+void TestApplicationTab::colorBookChangeTellsTheHostTheStoredFolders()
+{
+    zkhost::testing::setSandboxed(true);
+    zkplatform::testing::setMainBundlePath(QStringLiteral("/usr/share/zentrik"));
+    Page page;
+    QTreeWidgetItem* books = page.heading("Color Book Locations");
+    QCOMPARE(page.childTexts(books), QStringList(internalPathText()));
+    zkplatform::testing::answerOpenPanel(true, QStringLiteral("/books"));
+    page.click(books->child(0));
+    page.add->click();
+    QCOMPARE(page.childTexts(books), QStringList({internalPathText(), "/books"}));
+    page.ok();
+    QCOMPARE(zkhost::testing::calls(QStringLiteral("SetPrefDynamicColorBookPath")),
+             QStringList("SetPrefDynamicColorBookPath(/usr/share/zentrik/Support/Color;/books)"));
 }
 
 void TestApplicationTab::emptiedPdfImageLocationIsStoredAsDot()

@@ -589,26 +589,26 @@ void ZkApplicationTab::syncAutoSavePath(QTreeWidgetItem* item, bool toTree)
 }
 
 // An emptied list falls back to the host's default folder, and the host hears of a change.
+// The host is given the folders as stored: the hidden internal ones are real folders to it.
 void ZkApplicationTab::syncColorBookLoc(QTreeWidgetItem* item, bool toTree)
 {
     if (toTree) {
         syncMultiPaths(item, toTree, colorBookProxy.get(), kListEntry);
         return;
     }
-    QString before = colorBookProxy->toString();
+    QString before = colorBookProxy->settingText();
     if (before.endsWith(QLatin1Char(kSeparator)))
         before.chop(1);
     treeItemsToList(item, colorBookProxy.get(), kSeparator);
-    QString after = colorBookProxy->toString();
-    if (after.isEmpty()) {
+    if (colorBookProxy->toString().isEmpty()) {
         QMessageBox::warning(this, tr("Zentrik"),
                              tr("No color book directory is specified.\nThe default color book directory will be used."),
                              QMessageBox::Ok);
         ZkString folder;
         getDefaultAppPath(kAppPathColorBook, folder);
         colorBookProxy->fromString(Zkx::StrConvert(folder));
-        after = Zkx::StrConvert(folder);
     }
+    const QString after = colorBookProxy->settingText();
     if (after != before) {
         SetPrefItemEdited(2);
         SetPrefDynamicColorBookPath(Zkx::StrConvert(after).c_str());

@@ -175,6 +175,8 @@ QString ZkValueProxyInternalPathFilter::getValue() const
     return shown;
 }
 
+QString ZkValueProxyInternalPathFilter::settingText() const { return m_inner->toString(); }
+
 void ZkValueProxyInternalPathFilter::setValue(const QString& value)
 {
     QStringList entries = value.split(kSeparator);

@@ -104,6 +104,8 @@ public:
     explicit ZkValueProxyInternalPathFilter(ZkValueProxyString* inner);
     void setValue(const QString& value) override;
     QString getValue() const override;
+    // The setting as the host keeps it, hidden folders included.
+    QString settingText() const;
 
     // What `added` gained and `removed` lost from `before` to `after`, matching equal
     // entries from the back of `after` with the first occurrences in `before`.
