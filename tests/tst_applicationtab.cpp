@@ -186,6 +186,7 @@ private slots:
     void noProjectsGiveProject1();
     void newProjectNameIsUniqueIgnoringCase();
     void projectWithOnlyPlaceholdersIsDropped();
+    void projectIsRenamedFromTheKeyboard();
     void setAsCurrentWritesAtOnceAndOkSetsTheDrawing();
     void sandboxedPageHidesInternalPathsAndLocksThem();
     void pushButtonsActOnTheHostAtOnce();
@@ -581,6 +582,25 @@ void TestApplicationTab::projectWithOnlyPlaceholdersIsDropped()
     page.ok();
     QCOMPARE(zkhost::testing::calls(QStringLiteral("storeProjectNames")), QStringList("storeProjectNames(Kept|/k)"));
     QCOMPARE(zkhost::testing::projects().size(), size_t(1));
+}
+
+void TestApplicationTab::projectIsRenamedFromTheKeyboard()
+{
+    zkhost::testing::setProjects({project(L"Alpha", {L"/a"})});
+    Page page;
+    QTreeWidgetItem* alpha = page.item(QStringLiteral("Alpha"));
+    page.click(alpha);
+    QTest::keyClick(page.tree, Qt::Key_F2);
+    auto* editor = page.tree->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Haus Nord"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(alpha->text(0), QStringLiteral("Haus Nord"));
+    QVERIFY(page.driver.dialog().isVisible());
+    page.ok();
+    QCOMPARE(zkhost::testing::calls(QStringLiteral("storeProjectNames")),
+             QStringList(QStringLiteral("storeProjectNames(Haus Nord|/a)")));
 }
 
 void TestApplicationTab::setAsCurrentWritesAtOnceAndOkSetsTheDrawing()

@@ -239,7 +239,8 @@ QLayout* ZkApplicationTab::createTreeColumn()
     tree = new ZkxUiTreeWidget(this);
     tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tree->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    tree->setEditTriggers(QAbstractItemView::SelectedClicked);
+    // The edit key as well, so that project names can be renamed without the mouse.
+    tree->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     connect(tree, SIGNAL(itemDoubleClicked(QTreeWidgetItem*,int)), this, SLOT(onItemDoubleClicked(QTreeWidgetItem*,int)));
     connect(tree, SIGNAL(itemSelectionChanged()), this, SLOT(onItemSelectionChanged()));
     connect(tree->itemDelegate(), SIGNAL(closeEditor(QWidget*,QAbstractItemDelegate::EndEditHint)), this,
