@@ -183,6 +183,8 @@ private slots:
     void layoutTemplateMustHoldAnInitializedLayout();
     void templateCheckFailingByExceptionRefusesTheFile();
     void fontSelectionWritesTheVariableAtOnce();
+    void chosenValueIsAlsoTheTooltip_data();
+    void chosenValueIsAlsoTheTooltip();
     void noProjectsGiveProject1();
     void newProjectNameIsUniqueIgnoringCase();
     void projectWithOnlyPlaceholdersIsDropped();
@@ -540,6 +542,30 @@ void TestApplicationTab::fontSelectionWritesTheVariableAtOnce()
     QCOMPARE(zkhost::testing::calls(QStringLiteral("ZkApHostDialogFontSelect::showDialog")),
              QStringList({"ZkApHostDialogFontSelect::showDialog(simplex.shx)",
                           "ZkApHostDialogFontSelect::showDialog(simplex.shx)"}));
+}
+
+void TestApplicationTab::chosenValueIsAlsoTheTooltip_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("folder") << "Support File Search Path" << "/chosen";
+    QTest::newRow("file") << "Font Mapping File" << "/chosen.fmp";
+    QTest::newRow("layout template") << "Default Template for Layout Creation and Page Setups Overrides"
+                                     << fixture("layout_line.dwt");
+    QTest::newRow("font") << "Alternate Font File" << "DejaVu Sans";
+}
+
+void TestApplicationTab::chosenValueIsAlsoTheTooltip()
+{
+    QFETCH(QString, heading);
+    QFETCH(QString, chosen);
+    zkplatform::testing::answerOpenPanel(true, chosen);
+    zkhost::testing::answerFontDialog(true, chosen);
+    Page page;
+    QTreeWidgetItem* value = page.item(heading)->child(0);
+    page.doubleClick(value);
+    QCOMPARE(value->text(0), chosen);
+    QCOMPARE(value->toolTip(0), chosen);
 }
 
 void TestApplicationTab::noProjectsGiveProject1()

@@ -121,6 +121,13 @@ QTreeWidgetItem* nextInGroup(QTreeWidgetItem* item, int group)
 
 bool pathExists(const QString& path) { return QFileInfo::exists(path); }
 
+// The tooltip shows the whole value, so it changes with it.
+void setItemText(QTreeWidgetItem* item, const QString& text)
+{
+    item->setText(0, text);
+    item->setToolTip(0, text);
+}
+
 } // namespace
 
 struct ZkApplicationTab::Node {
@@ -351,8 +358,7 @@ QTreeWidgetItem* ZkApplicationTab::createTreeItem(QTreeWidgetItem* parent, const
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
     if (text == internalPathText())
         flags = (flags | kCanAdd | kLocked) & ~kCanRemove;
-    item->setText(0, text);
-    item->setToolTip(0, text);
+    setItemText(item, text);
     int group = tree->topLevelItemCount();
     if (parent && !getItemIndex(parent, group))
         group = -1;
@@ -790,15 +796,13 @@ void ZkApplicationTab::onItemDoubleClicked(QTreeWidgetItem* item, int)
         // the tree edits project names itself
     } else if (flags & kBrowseFolder) {
         if (browseForFolder(path)) {
-            item->setText(0, path);
+            setItemText(item, path);
             if (flags & kProjectPath)
                 setItemIcon(item, 0);
         }
     } else if (flags & kBrowseFile) {
-        if (browseForFile(path, flags)) {
-            item->setText(0, path);
-            item->setToolTip(0, path);
-        }
+        if (browseForFile(path, flags))
+            setItemText(item, path);
     } else {
         return;
     }
@@ -813,7 +817,7 @@ void ZkApplicationTab::selectFont(QTreeWidgetItem* item)
         return;
     resbuf* font = zkutBuildList(RTSTR, params.fontName.c_str(), 0);
     if (zkedSetVar(L"fontalt", font) == RTNORM)
-        item->setText(0, Zkx::StrConvert(params.fontName));
+        setItemText(item, Zkx::StrConvert(params.fontName));
     zkutRelRb(font);
 }
 
@@ -824,7 +828,7 @@ void ZkApplicationTab::browseForLayoutTemplate(QTreeWidgetItem* item)
         if (!browseForFile(path, kLayoutTemplate))
             return;
         if (IsLayoutInTemplate(path)) {
-            item->setText(0, path);
+            setItemText(item, path);
             return;
         }
         QMessageBox::warning(this, tr("Zentrik"),
