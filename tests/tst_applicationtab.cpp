@@ -191,6 +191,7 @@ private slots:
     void projectIsRenamedFromTheKeyboard();
     void setAsCurrentWritesAtOnceAndOkSetsTheDrawing();
     void sandboxedPageHidesInternalPathsAndLocksThem();
+    void folderAddedBesideInternalPathsCanBeRemoved();
     void pushButtonsActOnTheHostAtOnce();
     void resetOptionsIsOffWithSeveralSessions();
     void iconButtonsAreNamedForScreenReaders();
@@ -665,6 +666,22 @@ void TestApplicationTab::sandboxedPageHidesInternalPathsAndLocksThem()
     QCOMPARE(zkhost::testing::calls(), QStringList({"zkedCmdS(_SECUREPATHDIALOG)", "SECUREPATHDIALOG()"}));
     page.ok();
     QCOMPARE(supportDir(), QStringLiteral("/usr/share/zentrik/Support;/usr/share/zentrik/Fonts"));
+}
+
+void TestApplicationTab::folderAddedBesideInternalPathsCanBeRemoved()
+{
+    zkhost::testing::setSandboxed(true);
+    zkplatform::testing::setMainBundlePath(QStringLiteral("/usr/share/zentrik"));
+    Page page;
+    QTreeWidgetItem* support = page.heading("Support File Search Path");
+    zkplatform::testing::answerOpenPanel(true, QStringLiteral("/mine"));
+    page.click(support->child(0));
+    page.add->click();
+    QCOMPARE(page.childTexts(support), QStringList({internalPathText(), "/mine"}));
+    page.click(support->child(1));
+    QVERIFY(page.remove->isEnabled());
+    page.remove->click();
+    QCOMPARE(page.childTexts(support), QStringList(internalPathText()));
 }
 
 void TestApplicationTab::pushButtonsActOnTheHostAtOnce()

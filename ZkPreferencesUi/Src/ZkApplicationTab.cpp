@@ -912,12 +912,16 @@ QTreeWidgetItem* ZkApplicationTab::addItemUnder(QTreeWidgetItem* target)
         return createTreeItem(target, QString(), kProjectFolder, kPlaceholderIcon);
     }
     // Entries that replace a placeholder are plain list entries: marked as project folders
-    // outside a project they could never be removed again.
+    // outside a project they could never be removed again. For the same reason an entry
+    // modelled on the hidden internal one gets back the Remove that its lock took away.
     quint64 flags = kListEntry;
-    if (hasPlaceholderIcon(first))
+    if (hasPlaceholderIcon(first)) {
         delete first;
-    else if (getItemFlags(first, flags))
+    } else if (getItemFlags(first, flags)) {
         flags &= ~kLocked;
+        if (first->text(0) == internalPathText())
+            flags |= kCanRemove;
+    }
     return createTreeItem(target, QString(), flags, kNoIcon);
 }
 
