@@ -177,7 +177,7 @@ ZkApplicationTab::ZkApplicationTab(QWidget* parent) : ZkPreferencePage(tr("Appli
         throw std::exception();
 }
 
-// The tree's items go with the tree; the filters after it, since items never refer to them.
+// The filters go before the tree and its items, which never refer to them.
 ZkApplicationTab::~ZkApplicationTab() = default;
 
 QString ZkApplicationTab::getIconName() const { return QStringLiteral("ApplicationPage"); }
