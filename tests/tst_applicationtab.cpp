@@ -186,6 +186,8 @@ private slots:
     void chosenValueIsAlsoTheTooltip_data();
     void chosenValueIsAlsoTheTooltip();
     void noProjectsGiveProject1();
+    void noProjectsPlaceholderTakesNoFolder_data();
+    void noProjectsPlaceholderTakesNoFolder();
     void newProjectNameIsUniqueIgnoringCase();
     void projectWithOnlyPlaceholdersIsDropped();
     void projectIsRenamedFromTheKeyboard();
@@ -585,6 +587,35 @@ void TestApplicationTab::noProjectsGiveProject1()
     page.ok();
     QCOMPARE(zkhost::testing::calls(QStringLiteral("storeProjectNames")),
              QStringList("storeProjectNames(Project1|/p1)"));
+}
+
+void TestApplicationTab::noProjectsPlaceholderTakesNoFolder_data()
+{
+    QTest::addColumn<bool>("removeLast");
+    QTest::newRow("no stored projects") << false;
+    QTest::newRow("last project removed") << true;
+}
+
+// A folder outside any project would be shown but never stored.
+void TestApplicationTab::noProjectsPlaceholderTakesNoFolder()
+{
+    QFETCH(bool, removeLast);
+    if (removeLast)
+        zkhost::testing::setProjects({project(L"Only", {L"/o"})});
+    Page page;
+    QTreeWidgetItem* projects = page.heading("Project Files Search Path");
+    if (removeLast) {
+        page.click(projects->child(0));
+        page.remove->click();
+    }
+    page.click(projects->child(0));
+    QCOMPARE(page.childTexts(projects), QStringList(emptyText()));
+    QVERIFY(!page.menuAction(QStringLiteral("&Change Path"))->isEnabled());
+    QVERIFY(page.add->isEnabled());
+    zkplatform::testing::answerOpenPanel(true, QStringLiteral("/p1"));
+    page.doubleClick(projects->child(0));
+    QCOMPARE(page.childTexts(projects), QStringList(emptyText()));
+    QVERIFY(zkplatform::testing::openPanelRequests().isEmpty());
 }
 
 void TestApplicationTab::newProjectNameIsUniqueIgnoringCase()

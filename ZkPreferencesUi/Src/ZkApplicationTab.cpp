@@ -43,7 +43,8 @@ constexpr quint64 kLocked = 0x80000000;
 constexpr quint64 kListEntry = 0x172;
 constexpr quint64 kProjectFolder = 0x100172;
 constexpr quint64 kProjectNameItem = 0x800B0;
-constexpr quint64 kNoProjects = 0x100132;
+// Without the folder browse: a folder outside any project would be shown but never stored.
+constexpr quint64 kNoProjects = 0x100130;
 constexpr quint64 kRemovedPlaceholder = 0x13;
 
 constexpr int kPlaceholderIcon = 18;
@@ -936,9 +937,12 @@ void ZkApplicationTab::onRemoveClick()
         delete tree->takeTopLevelItem(tree->indexOfTopLevelItem(item));
         return;
     }
-    if (parent->childCount() == 1)
-        createTreeItem(parent, emptyPathText(), isProjectName(parent) ? kProjectFolder : kRemovedPlaceholder,
-                       kPlaceholderIcon);
+    if (parent->childCount() == 1) {
+        const quint64 flags = isProjectName(parent) ? kProjectFolder
+            : parent == projectRoot                 ? kNoProjects
+                                                    : kRemovedPlaceholder;
+        createTreeItem(parent, emptyPathText(), flags, kPlaceholderIcon);
+    }
     delete parent->takeChild(parent->indexOfChild(item));
 }
 
