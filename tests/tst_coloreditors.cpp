@@ -153,6 +153,7 @@ private slots:
     void unlistedBackgroundIsShownAndRestored();
     void okWritesOnlyTheTheme_data();
     void okWritesOnlyTheTheme();
+    void rowsAreNamedByTheirLabels();
 
     void tooltipFieldsTakeTheTransparency_data();
     void tooltipFieldsTakeTheTransparency();
@@ -359,9 +360,9 @@ void TestColorEditors::okWritesOnlyTheTheme_data()
     QTest::addColumn<QStringList>("writes");
     QTest::newRow("Light picked") << 0 << 1 << "Dark" << QStringList{"zkedSetVar(COLORTHEME, 1)"};
     QTest::newRow("Light kept") << 1 << -1 << "Light" << QStringList();
-    // A theme the list does not know shows as Dark, and OK writes what was shown.
-    QTest::newRow("unknown theme 7") << 7 << -1 << "Dark" << QStringList{"zkedSetVar(COLORTHEME, 0)"};
-    QTest::newRow("unknown theme -1, Light picked") << -1 << 1 << "Dark" << QStringList{"zkedSetVar(COLORTHEME, 1)"};
+    // A theme the list does not know shows no entry, and OK leaves it to the host.
+    QTest::newRow("unknown theme 7") << 7 << -1 << "" << QStringList();
+    QTest::newRow("unknown theme -1, Light picked") << -1 << 1 << "" << QStringList{"zkedSetVar(COLORTHEME, 1)"};
 }
 
 void TestColorEditors::okWritesOnlyTheTheme()
@@ -381,6 +382,16 @@ void TestColorEditors::okWritesOnlyTheTheme()
     driver.press(QDialogButtonBox::Ok);
     QCOMPARE(zkhost::testing::calls("zkedSetVar").filter("COLORTHEME"), writes);
     QCOMPARE(zkhost::testing::calls("zkedSetCurrentColors"), QStringList());
+}
+
+// A screen reader names a combo box by its label; the combo box's own text is only a colour.
+void TestColorEditors::rowsAreNamedByTheirLabels()
+{
+    DialogDriver driver(kLookAndFeelRow);
+    for (const char* text : {"Themes:", "Modelspace:", "Paperspace:", "Paperspace Background:", "Block Editor:",
+                             "3D Parallel Background:", "3D Top Sky:", "3D Sky Horizon:", "3D Ground Origin:",
+                             "3D Ground Horizon:"})
+        QCOMPARE(driver.labelled<QComboBox>(text)->accessibleName(), QString::fromLatin1(text));
 }
 
 void TestColorEditors::tooltipFieldsTakeTheTransparency_data()
