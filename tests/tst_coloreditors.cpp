@@ -161,6 +161,7 @@ private slots:
     void tooltipFieldsGrowWithTheSize();
     void previewsFollowTheSizeSlider();
     void modelBackgroundRepaintsOnlyTheModelPreview();
+    void tooltipEditorWithoutAPageBuildsNothing();
 };
 
 void TestColorEditors::listedColorIsSelectedAndNothingAdded()
@@ -401,6 +402,7 @@ void TestColorEditors::tooltipFieldsTakeTheTransparency_data()
     QTest::newRow("0 %: opaque") << 0 << 255;
     QTest::newRow("40 %") << 40 << 173;
     QTest::newRow("100 %: alpha 50") << 100 << 50;
+    QTest::newRow("150 %, beyond the slider: as 100 %") << 150 << 50;
 }
 
 // On black, a field of pure red or green shows its alpha in its one channel.
@@ -431,6 +433,7 @@ void TestColorEditors::tooltipFieldsGrowWithTheSize_data()
     QTest::addColumn<int>("points");
     QTest::newRow("-3: 7 points") << -3 << 7;
     QTest::newRow("6: 16 points") << 6 << 16;
+    QTest::newRow("30, beyond the slider: as 6") << 30 << 16;
 }
 
 // The red inside of the first field is the text's bounding box plus the field's padding.
@@ -482,6 +485,15 @@ void TestColorEditors::modelBackgroundRepaintsOnlyTheModelPreview()
     QTest::qWait(50);
     QCOMPARE(counter.counts.value(previews[1]), 0);
     QCOMPARE(picture(previews[0]).pixel(1, 1) & 0xFFFFFF, 0u);
+}
+
+// Run under the leak checker: without a page the layouts are never placed.
+void TestColorEditors::tooltipEditorWithoutAPageBuildsNothing()
+{
+    ZkValueEditorTooltip editor;
+    QVERIFY(!editor.getModelPreview());
+    QVERIFY(!editor.getPaperPreview());
+    QCOMPARE(editor.getLayout()->count(), 0);
 }
 
 QTEST_MAIN(TestColorEditors)

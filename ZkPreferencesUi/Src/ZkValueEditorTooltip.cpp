@@ -9,6 +9,7 @@
 #include <zkcolors.h>
 
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -69,6 +70,13 @@ ZkValueProxyInteger* sliderProxy(const QString& variable, int minimum, int maxim
     return proxy;
 }
 
+// A host value beyond the slider's range shows, and is written on OK, as the limit the
+// slider stops at; the preview starts from that same value.
+int valueAsShown(const ZkValueProxyInteger* proxy)
+{
+    return std::clamp(proxy->getValue(), proxy->getMinValue(), proxy->getMaxValue());
+}
+
 int sliderValue(QObject* sender, int fallback)
 {
     const auto* editor = qobject_cast<ZkValueEditorSlider*>(sender);
@@ -84,7 +92,7 @@ QColor toQColor(unsigned int color, int alpha)
 
 ZkTooltipPreview::ZkTooltipPreview(ZkValueProxyInteger* sizeProxy, ZkValueProxyInteger* transparencyProxy,
                                    TooltipType type, QWidget* parent)
-    : ZkxUiPreview(parent), m_size(sizeProxy->getValue()), m_transparency(transparencyProxy->getValue()),
+    : ZkxUiPreview(parent), m_size(valueAsShown(sizeProxy)), m_transparency(valueAsShown(transparencyProxy)),
       m_type(type)
 {
 }
@@ -184,6 +192,9 @@ ZkValueEditorTooltip::ZkValueEditorTooltip(QWidget* parent, ZkValueEditor* depen
     vLayout->addLayout(hLayout);
     connectForDependanceUpdate(dependsOn);
 }
+
+// Built without a page, the editor never had its layouts placed.
+ZkValueEditorTooltip::~ZkValueEditorTooltip() { deleteUnplacedLayouts(); }
 
 bool ZkValueEditorTooltip::updateProxyValue() { return true; }
 

@@ -42,6 +42,7 @@ class ZkValueEditorTooltip : public ZkValueEditor {
 public:
     // `parent` is the page the two sliders are registered with; without one nothing is built.
     explicit ZkValueEditorTooltip(QWidget* parent = nullptr, ZkValueEditor* dependsOn = nullptr, int indent = 0);
+    ~ZkValueEditorTooltip() override;
 
     // The sliders are the page's and write themselves.
     bool updateProxyValue() override;
