@@ -160,6 +160,8 @@ private slots:
     void tooltipFieldsGrowWithTheSize_data();
     void tooltipFieldsGrowWithTheSize();
     void previewsFollowTheSizeSlider();
+    void previewsHoldTheLargestTooltip_data();
+    void previewsHoldTheLargestTooltip();
     void modelBackgroundRepaintsOnlyTheModelPreview();
     void tooltipEditorWithoutAPageBuildsNothing();
 };
@@ -467,6 +469,30 @@ void TestColorEditors::previewsFollowTheSizeSlider()
     for (ZkTooltipPreview* preview : previews)
         QVERIFY(boxOf(picture(preview), qRgb(0xF0, 0xF0, 0xF0)).width() > before);
     QCOMPARE(zkhost::testing::calls("zkedSetVar"), QStringList());
+}
+
+void TestColorEditors::previewsHoldTheLargestTooltip_data()
+{
+    QTest::addColumn<bool>("qs");
+    QTest::newRow("full edition") << false;
+    QTest::newRow("QS edition") << true;
+}
+
+// At 96 dpi the two 16-point fields are wider than the preview's minimum of 150 pixels.
+void TestColorEditors::previewsHoldTheLargestTooltip()
+{
+    QFETCH(bool, qs);
+    zkhost::testing::setQS(qs);
+    DialogDriver driver(kLookAndFeelRow);
+    const auto previews = driver.page()->findChildren<ZkTooltipPreview*>();
+    QCOMPARE(previews.size(), 2);
+    for (ZkTooltipPreview* preview : previews) {
+        QFont font = preview->font();
+        font.setPointSize(16);
+        const int field = QFontMetrics(font, preview).boundingRect(QStringLiteral("< 4.65")).width() - 1 + 8;
+        // Each half of the preview holds a field and the gap of 4 between them.
+        QVERIFY2(preview->width() >= 2 * (field + 4), qPrintable(QString::number(preview->width())));
+    }
 }
 
 void TestColorEditors::modelBackgroundRepaintsOnlyTheModelPreview()

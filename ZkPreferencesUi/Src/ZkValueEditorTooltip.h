@@ -23,6 +23,8 @@ public:
                      QWidget* parent);
 
     void draw(QPainter* painter) override;
+    // Wide enough for both fields at the largest size.
+    QSize sizeHint() const override;
 
 public slots:
     // Both take the value of the sending slider editor.
