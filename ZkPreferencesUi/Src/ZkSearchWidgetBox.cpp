@@ -7,7 +7,6 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -63,18 +62,6 @@ QList<QWidget*> childWidgets(const QWidget* widget)
         if (child->isWidgetType())
             widgets.append(static_cast<QWidget*>(child));
     return widgets;
-}
-
-// Under the field; above it when the list would run off the bottom of the screen and fits there.
-QPoint popupPosition(const QWidget* field, int popupHeight)
-{
-    const QPoint below = field->mapToGlobal(QPoint(0, field->height()));
-    const QPoint above = field->mapToGlobal(QPoint(0, 0)) - QPoint(0, popupHeight);
-    const QScreen* screen = field->screen();
-    if (!screen)
-        return below;
-    const QRect area = screen->availableGeometry();
-    return below.y() + popupHeight > area.bottom() + 1 && above.y() >= area.top() ? above : below;
 }
 
 } // namespace
@@ -264,7 +251,7 @@ void ZkWidgetCompletion::showResults()
     const int rowHeight = m_popup->visualItemRect(m_popup->topLevelItem(0)).height();
     m_popup->resize(m_popup->width(),
                     int(std::min<qsizetype>(m_results.size(), kMaxVisibleRows)) * rowHeight + kPopupExtraHeight);
-    m_popup->move(popupPosition(m_field, m_popup->height()));
+    m_popup->move(m_field->mapToGlobal(QPoint(0, m_field->height())));
     m_popup->setFocus(Qt::OtherFocusReason);
     m_popup->show();
 }
