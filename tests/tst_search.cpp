@@ -92,6 +92,7 @@ private slots:
     }
     void cleanup() { QTRY_VERIFY(!QApplication::activePopupWidget()); }
 
+    void fieldHasRoundCorners();
     void typedTextListsItsHitsAndShowsThePage_data();
     void typedTextListsItsHitsAndShowsThePage();
     void caseDoesNotMatter();
@@ -123,6 +124,18 @@ private:
     // While the popup is open the keyboard goes to it.
     void keyIntoPopup(Qt::Key key) { QTest::keyClick(popup(), key); }
 };
+
+// The style sheet drops a corner radius that does not fit the field's height.
+void TestSearch::fieldHasRoundCorners()
+{
+    DialogDriver driver(kGeneralRow);
+    ZkSearchWidgetBox* box = field(driver);
+    const QImage image = box->grab().toImage();
+    const QColor border = image.pixelColor(image.width() / 2, 0);
+    QCOMPARE(border, QColor(QStringLiteral("gray")));  // the style sheet's gray, not Qt::gray
+    QVERIFY(image.pixelColor(0, 0) != border);
+    QVERIFY(image.pixelColor(image.width() - 1, image.height() - 1) != border);
+}
 
 void TestSearch::typedTextListsItsHitsAndShowsThePage_data()
 {

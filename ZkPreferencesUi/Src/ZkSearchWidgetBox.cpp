@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kInitialWidth = 400;
+constexpr int kCornerRadius = 10;  // the style sheet's border-radius
 constexpr int kSuggestDelayMs = 300;
 constexpr int kMaxVisibleRows = 10;
 constexpr int kPopupExtraHeight = 3;
@@ -72,6 +73,8 @@ ZkSearchWidgetBox::ZkSearchWidgetBox(ZkPreferencesDlg* dialog, QWidget* parent)
     setStyleSheet(QStringLiteral(
         "QLineEdit{ border: 1px solid gray; border-radius: 10px; padding: 0 8px; background: white; "
         "selection-background-color: darkgray; }"));
+    // Qt squares corners whose radii do not fit the height, and with small fonts the field is lower.
+    setMinimumHeight(2 * kCornerRadius);
     setPlaceholderText(tr("Search"));
     connect(this, SIGNAL(returnPressed()), this, SLOT(onReturnPressed()));
     adjustSize();
