@@ -85,6 +85,7 @@ private slots:
     void gripPreviewFollowsTheSliderAndCancelKeepsTheSize();
     void crosshairPreviewFollowsEveryControl();
     void unlistedCrosshairColourIsNamedAndShown();
+    void crosshairColourNamesAreShownWhole();
     void zFieldFlagOnlyInTheFullEdition_data();
     void zFieldFlagOnlyInTheFullEdition();
     void tabVisitsEveryControlInReadingOrder_data();
@@ -262,6 +263,17 @@ void TestCursorAndSelectionTab::unlistedCrosshairColourIsNamedAndShown()
     QCOMPARE(colors->currentIndex(), 5);  // after the five named colours, above the separator
     auto* preview = driver.page()->findChild<ZkCrosshairAperturePreview*>();
     QCOMPARE(render(preview).pixelColor(60, 30), QColor(12, 34, 56));
+}
+
+// The box is as wide as its longest colour name needs, and never below its usual 130 pixels.
+void TestCursorAndSelectionTab::crosshairColourNamesAreShownWhole()
+{
+    DialogDriver driver(kCursorRow);
+    QComboBox* colors = crosshairColorBox(driver);
+    QCOMPARE(colors->itemText(0), QStringLiteral(" Automatic (default)"));
+    QVERIFY2(colors->width() >= colors->sizeHint().width(),
+             qPrintable(QStringLiteral("%1 pixels wide, needs %2").arg(colors->width()).arg(colors->sizeHint().width())));
+    QVERIFY(colors->width() >= 130);
 }
 
 void TestCursorAndSelectionTab::zFieldFlagOnlyInTheFullEdition_data()
