@@ -363,9 +363,9 @@ void TestColorEditors::okWritesOnlyTheTheme_data()
     QTest::addColumn<QStringList>("writes");
     QTest::newRow("Light picked") << 0 << 1 << "Dark" << QStringList{"zkedSetVar(COLORTHEME, 1)"};
     QTest::newRow("Light kept") << 1 << -1 << "Light" << QStringList();
-    // A theme the list does not know shows no entry, and OK leaves it to the host.
-    QTest::newRow("unknown theme 7") << 7 << -1 << "" << QStringList();
-    QTest::newRow("unknown theme -1, Light picked") << -1 << 1 << "" << QStringList{"zkedSetVar(COLORTHEME, 1)"};
+    // A theme the list does not know shows as Dark, and OK writes what was shown.
+    QTest::newRow("unknown theme 7") << 7 << -1 << "Dark" << QStringList{"zkedSetVar(COLORTHEME, 0)"};
+    QTest::newRow("unknown theme -1, Light picked") << -1 << 1 << "Dark" << QStringList{"zkedSetVar(COLORTHEME, 1)"};
 }
 
 void TestColorEditors::okWritesOnlyTheTheme()

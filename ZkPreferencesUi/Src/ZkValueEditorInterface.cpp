@@ -147,8 +147,8 @@ ZkValueEditorThemes::ZkValueEditorThemes(QWidget* parent, ZkValueEditor* depends
 
 ZkValueEditorThemes::~ZkValueEditorThemes() = default;
 
-// A theme the list does not know leaves the combo box without a selection (Qt clears it
-// for an index outside the items).
+// A theme the list does not know shows as Dark, the host's default, so that what OK
+// writes is what the user saw and an unknown value does not stay behind an empty box.
 void ZkValueEditorThemes::createThemeRow(QWidget* parent, QGridLayout* grid)
 {
     m_themeComboBox = new ZkxUiComboBox(parent);
@@ -156,7 +156,8 @@ void ZkValueEditorThemes::createThemeRow(QWidget* parent, QGridLayout* grid)
     m_themeComboBox->setMaximumWidth(kComboWidth);
     m_themeComboBox->addItem(tr("Dark"));
     m_themeComboBox->addItem(tr("Light"));
-    m_themeComboBox->setCurrentIndex(m_themeProxy->getValue());
+    const int theme = m_themeProxy->getValue();
+    m_themeComboBox->setCurrentIndex(theme == 0 || theme == 1 ? theme : 0);
     placeRow(grid, 0, labelFor(tr("Themes:"), m_themeComboBox, parent), m_themeComboBox);
 }
 
@@ -191,11 +192,9 @@ ZkxUiLabel* ZkValueEditorThemes::labelFor(const QString& text, QWidget* comboBox
     return label;
 }
 
-// Without a selection the host keeps the theme it has, which the list cannot show.
 bool ZkValueEditorThemes::updateProxyValue()
 {
-    if (m_themeComboBox->currentIndex() >= 0)
-        m_themeProxy->setValue(m_themeComboBox->currentIndex());
+    m_themeProxy->setValue(m_themeComboBox->currentIndex());
     return true;
 }
 
