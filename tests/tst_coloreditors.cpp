@@ -153,13 +153,17 @@ private slots:
     void unlistedBackgroundIsShownAndRestored();
     void okWritesOnlyTheTheme_data();
     void okWritesOnlyTheTheme();
+    void rowsAreNamedByTheirLabels();
 
     void tooltipFieldsTakeTheTransparency_data();
     void tooltipFieldsTakeTheTransparency();
     void tooltipFieldsGrowWithTheSize_data();
     void tooltipFieldsGrowWithTheSize();
     void previewsFollowTheSizeSlider();
+    void previewsHoldTheLargestTooltip_data();
+    void previewsHoldTheLargestTooltip();
     void modelBackgroundRepaintsOnlyTheModelPreview();
+    void tooltipEditorWithoutAPageBuildsNothing();
 };
 
 void TestColorEditors::listedColorIsSelectedAndNothingAdded()
@@ -383,6 +387,16 @@ void TestColorEditors::okWritesOnlyTheTheme()
     QCOMPARE(zkhost::testing::calls("zkedSetCurrentColors"), QStringList());
 }
 
+// A screen reader names a combo box by its label; the combo box's own text is only a colour.
+void TestColorEditors::rowsAreNamedByTheirLabels()
+{
+    DialogDriver driver(kLookAndFeelRow);
+    for (const char* text : {"Themes:", "Modelspace:", "Paperspace:", "Paperspace Background:", "Block Editor:",
+                             "3D Parallel Background:", "3D Top Sky:", "3D Sky Horizon:", "3D Ground Origin:",
+                             "3D Ground Horizon:"})
+        QCOMPARE(driver.labelled<QComboBox>(text)->accessibleName(), QString::fromLatin1(text));
+}
+
 void TestColorEditors::tooltipFieldsTakeTheTransparency_data()
 {
     QTest::addColumn<int>("transparency");
@@ -390,6 +404,7 @@ void TestColorEditors::tooltipFieldsTakeTheTransparency_data()
     QTest::newRow("0 %: opaque") << 0 << 255;
     QTest::newRow("40 %") << 40 << 173;
     QTest::newRow("100 %: alpha 50") << 100 << 50;
+    QTest::newRow("150 %, beyond the slider: as 100 %") << 150 << 50;
 }
 
 // On black, a field of pure red or green shows its alpha in its one channel.
@@ -420,6 +435,7 @@ void TestColorEditors::tooltipFieldsGrowWithTheSize_data()
     QTest::addColumn<int>("points");
     QTest::newRow("-3: 7 points") << -3 << 7;
     QTest::newRow("6: 16 points") << 6 << 16;
+    QTest::newRow("30, beyond the slider: as 6") << 30 << 16;
 }
 
 // The red inside of the first field is the text's bounding box plus the field's padding.
@@ -455,6 +471,30 @@ void TestColorEditors::previewsFollowTheSizeSlider()
     QCOMPARE(zkhost::testing::calls("zkedSetVar"), QStringList());
 }
 
+void TestColorEditors::previewsHoldTheLargestTooltip_data()
+{
+    QTest::addColumn<bool>("qs");
+    QTest::newRow("full edition") << false;
+    QTest::newRow("QS edition") << true;
+}
+
+// At 96 dpi the two 16-point fields are wider than the preview's minimum of 150 pixels.
+void TestColorEditors::previewsHoldTheLargestTooltip()
+{
+    QFETCH(bool, qs);
+    zkhost::testing::setQS(qs);
+    DialogDriver driver(kLookAndFeelRow);
+    const auto previews = driver.page()->findChildren<ZkTooltipPreview*>();
+    QCOMPARE(previews.size(), 2);
+    for (ZkTooltipPreview* preview : previews) {
+        QFont font = preview->font();
+        font.setPointSize(16);
+        const int field = QFontMetrics(font, preview).boundingRect(QStringLiteral("< 4.65")).width() - 1 + 8;
+        // Each half of the preview holds a field and the gap of 4 between them.
+        QVERIFY2(preview->width() >= 2 * (field + 4), qPrintable(QString::number(preview->width())));
+    }
+}
+
 void TestColorEditors::modelBackgroundRepaintsOnlyTheModelPreview()
 {
     DialogDriver driver(kLookAndFeelRow);
@@ -471,6 +511,15 @@ void TestColorEditors::modelBackgroundRepaintsOnlyTheModelPreview()
     QTest::qWait(50);
     QCOMPARE(counter.counts.value(previews[1]), 0);
     QCOMPARE(picture(previews[0]).pixel(1, 1) & 0xFFFFFF, 0u);
+}
+
+// Run under the leak checker: without a page the layouts are never placed.
+void TestColorEditors::tooltipEditorWithoutAPageBuildsNothing()
+{
+    ZkValueEditorTooltip editor;
+    QVERIFY(!editor.getModelPreview());
+    QVERIFY(!editor.getPaperPreview());
+    QCOMPARE(editor.getLayout()->count(), 0);
 }
 
 QTEST_MAIN(TestColorEditors)

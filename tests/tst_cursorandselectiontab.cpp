@@ -6,6 +6,7 @@
 #include <ZkPreferencesUi.h>
 #include <ZkValueEditorCrosshair.h>
 #include <ZkValueEditorPreview.h>
+#include <ZkxTranslatorRegisterer.h>
 #include <zkcolors.h>
 #include <zkhosttesting.h>
 #include <zkprefs.h>
@@ -56,6 +57,21 @@ void setCrosshairColor(DWORD color)
     zkedSetCurrentColors(&colors);
 }
 
+// The page rectangle that a label's text covers; with `row`, only a label on that row.
+QRect labelGeometry(QWidget* page, const QString& text, int row = -1)
+{
+    for (const QLabel* label : page->findChildren<QLabel*>()) {
+        if (label->text() != text)
+            continue;
+        const int width = label->fontMetrics().horizontalAdvance(text);
+        const int left = label->alignment() & Qt::AlignRight ? label->width() - width : 0;
+        const QRect box(label->mapTo(page, QPoint(left, 0)), QSize(width, label->height()));
+        if (row < 0 || box.top() == row)
+            return box;
+    }
+    return QRect();
+}
+
 QStringList labelTexts(QWidget* page)
 {
     QStringList texts;
@@ -85,6 +101,8 @@ private slots:
     void gripPreviewFollowsTheSliderAndCancelKeepsTheSize();
     void crosshairPreviewFollowsEveryControl();
     void unlistedCrosshairColourIsNamedAndShown();
+    void crosshairBlockShowsItsTextsWhole_data();
+    void crosshairBlockShowsItsTextsWhole();
     void zFieldFlagOnlyInTheFullEdition_data();
     void zFieldFlagOnlyInTheFullEdition();
     void tabVisitsEveryControlInReadingOrder_data();
@@ -262,6 +280,49 @@ void TestCursorAndSelectionTab::unlistedCrosshairColourIsNamedAndShown()
     QCOMPARE(colors->currentIndex(), 5);  // after the five named colours, above the separator
     auto* preview = driver.page()->findChild<ZkCrosshairAperturePreview*>();
     QCOMPARE(render(preview).pixelColor(60, 30), QColor(12, 34, 56));
+}
+
+void TestCursorAndSelectionTab::crosshairBlockShowsItsTextsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    QTest::newRow("German") << QStringLiteral("de");
+}
+
+// At the widest values each slider's caption stays clear of its value, and the colour box is
+// as wide as its longest colour name needs, never below its usual 130 pixels.
+void TestCursorAndSelectionTab::crosshairBlockShowsItsTextsWhole()
+{
+    QFETCH(QString, language);
+    std::unique_ptr<ZkxTranslatorRegisterer> translator;
+    if (!language.isEmpty()) {
+        zkhost::testing::setLanguage(language);
+        translator = std::make_unique<ZkxTranslatorRegisterer>(QStringLiteral("ZkPreferencesUi.bundle"));
+        QVERIFY(translator->isInstalled());
+    }
+    setShort(L"CURSORSIZE", 100);
+    setShort(L"APERTURE", 50);
+    setShort(L"PICKBOX", 50);
+    DialogDriver driver(kCursorRow);
+    const auto crosshairText = [](const char* text) {
+        return QCoreApplication::translate("ZkValueEditorCrosshair", text);
+    };
+    const QList<QPair<QString, QString>> captionsAndValues = {
+        {crosshairText("Crosshair lines length"), QStringLiteral("100") + crosshairText("%")},
+        {crosshairText("ObjectSnap aperture size"), QStringLiteral("50") + crosshairText("px")},
+        {crosshairText("Pickbox size"), QStringLiteral("50") + crosshairText("px")}};
+    for (const auto& [caption, value] : captionsAndValues) {
+        const QRect captionBox = labelGeometry(driver.page(), caption);
+        const QRect valueBox = labelGeometry(driver.page(), value, captionBox.top());
+        QVERIFY2(captionBox.right() + 4 < valueBox.left(), qPrintable(caption));
+    }
+
+    QComboBox* colors = driver.labelled<QComboBox>(crosshairText("Crosshair color:"));
+    QVERIFY(colors);
+    QCOMPARE(colors->itemText(0), crosshairText(" Automatic (default)"));
+    QVERIFY2(colors->width() >= colors->sizeHint().width(),
+             qPrintable(QStringLiteral("%1 pixels wide, needs %2").arg(colors->width()).arg(colors->sizeHint().width())));
+    QVERIFY(colors->width() >= 130);
 }
 
 void TestCursorAndSelectionTab::zFieldFlagOnlyInTheFullEdition_data()

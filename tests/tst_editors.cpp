@@ -482,6 +482,9 @@ void TestEditors::sliderTopRowHoldsCaptionAndEditBoxWithUnit()
     QCOMPARE(validator->bottom(), 1);
     QCOMPARE(validator->top(), 255);
     QCOMPARE(validator->parent(), &parent);
+    // With no label, screen readers call the slider and its box by the caption.
+    QCOMPARE(editor.getSlider()->accessibleName(), QStringLiteral("Grip size"));
+    QCOMPARE(edit->accessibleName(), QStringLiteral("Grip size"));
 }
 
 void TestEditors::sliderLabelPushesTheSliderRight()

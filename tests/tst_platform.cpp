@@ -120,26 +120,35 @@ void TestPlatform::preferredLocalizationFitsTheUsersLanguages_data()
 {
     QTest::addColumn<QStringList>("applicationLanguages");
     QTest::addColumn<QStringList>("globalLanguages");
+    QTest::addColumn<QStringList>("localizations");
     QTest::addColumn<QString>("preferred");
-    QTest::newRow("the application's choice") << QStringList{"de"} << QStringList{"en"} << "de";
-    QTest::newRow("the system's list, first that fits") << QStringList() << QStringList{"it", "de-AT", "en"} << "de";
-    QTest::newRow("region and script fall back to the language") << QStringList{"zh-Hans-CN"} << QStringList() << "zh-Hans";
-    QTest::newRow("underscore and case do not matter") << QStringList{"ZH_hans"} << QStringList() << "zh-Hans";
-    QTest::newRow("Base is no language") << QStringList{"Base"} << QStringList{"it"} << "en";
-    QTest::newRow("nothing fits: English") << QStringList{"ja"} << QStringList{"it"} << "en";
+    const QStringList bundle = {"Base", "de", "en", "zh-Hans"};
+    // Older bundles keep Simplified Chinese in "zh_CN", which the language choice stores as "zh-Hans".
+    const QStringList olderBundle = {"Base", "en", "zh_CN"};
+    QTest::newRow("the application's choice") << QStringList{"de"} << QStringList{"en"} << bundle << "de";
+    QTest::newRow("the system's list, first that fits") << QStringList() << QStringList{"it", "de-AT", "en"} << bundle << "de";
+    QTest::newRow("region and script fall back to the language") << QStringList{"zh-Hans-CN"} << QStringList() << bundle
+                                                                 << "zh-Hans";
+    QTest::newRow("underscore and case do not matter") << QStringList{"ZH_hans"} << QStringList() << bundle << "zh-Hans";
+    QTest::newRow("Base is no language") << QStringList{"Base"} << QStringList{"it"} << bundle << "en";
+    QTest::newRow("nothing fits: English") << QStringList{"ja"} << QStringList{"it"} << bundle << "en";
+    QTest::newRow("zh_CN serves the stored zh-Hans") << QStringList{"zh-Hans"} << QStringList() << olderBundle << "zh_CN";
+    QTest::newRow("zh_CN serves zh-Hans-CN") << QStringList() << QStringList{"zh-Hans-CN"} << olderBundle << "zh_CN";
+    QTest::newRow("zh_CN serves its own name") << QStringList{"zh-CN"} << QStringList() << olderBundle << "zh_CN";
 }
 
 void TestPlatform::preferredLocalizationFitsTheUsersLanguages()
 {
     QFETCH(QStringList, applicationLanguages);
     QFETCH(QStringList, globalLanguages);
+    QFETCH(QStringList, localizations);
     QFETCH(QString, preferred);
     PlatformFixture fixture;
     if (!applicationLanguages.isEmpty())
         fixture.storeLanguages(fixture.applicationDomainPath(), applicationLanguages);
     if (!globalLanguages.isEmpty())
         fixture.storeLanguages(fixture.globalDomainPath(), globalLanguages);
-    fixture.useBundle({"Base", "de", "en", "zh-Hans"});
+    fixture.useBundle(localizations);
     QCOMPARE(ZkBundle::mainBundle().preferredLocalizations(), QStringList({preferred}));
 
     // Worked out once: a new choice waits for the next start.

@@ -92,12 +92,13 @@ private slots:
     }
     void cleanup() { QTRY_VERIFY(!QApplication::activePopupWidget()); }
 
+    void fieldHasRoundCorners();
     void typedTextListsItsHitsAndShowsThePage_data();
     void typedTextListsItsHitsAndShowsThePage();
     void caseDoesNotMatter();
     void popupIsAtMostTenRowsHigh_data();
     void popupIsAtMostTenRowsHigh();
-    void popupOpensAboveTheFieldAtTheScreenBottom();
+    void popupOpensUnderTheFieldAlsoAtTheScreenBottom();
     void emptiedFieldListsEverySearchableText();
     void typingInThePopupSearchesAgain();
     void movingThroughTheListShowsEachPage();
@@ -123,6 +124,18 @@ private:
     // While the popup is open the keyboard goes to it.
     void keyIntoPopup(Qt::Key key) { QTest::keyClick(popup(), key); }
 };
+
+// The style sheet drops a corner radius that does not fit the field's height.
+void TestSearch::fieldHasRoundCorners()
+{
+    DialogDriver driver(kGeneralRow);
+    ZkSearchWidgetBox* box = field(driver);
+    const QImage image = box->grab().toImage();
+    const QColor border = image.pixelColor(image.width() / 2, 0);
+    QCOMPARE(border, QColor(QStringLiteral("gray")));  // the style sheet's gray, not Qt::gray
+    QVERIFY(image.pixelColor(0, 0) != border);
+    QVERIFY(image.pixelColor(image.width() - 1, image.height() - 1) != border);
+}
 
 void TestSearch::typedTextListsItsHitsAndShowsThePage_data()
 {
@@ -214,7 +227,8 @@ void TestSearch::popupIsAtMostTenRowsHigh()
     keyIntoPopup(Qt::Key_Escape);
 }
 
-void TestSearch::popupOpensAboveTheFieldAtTheScreenBottom()
+// The list hangs from the field's bottom-left corner wherever the dialog stands.
+void TestSearch::popupOpensUnderTheFieldAlsoAtTheScreenBottom()
 {
     DialogDriver driver(kGeneralRow);
     ZkSearchWidgetBox* box = field(driver);
@@ -224,12 +238,10 @@ void TestSearch::popupOpensAboveTheFieldAtTheScreenBottom()
     QTRY_VERIFY(box->mapToGlobal(QPoint(0, box->height())).y() > area.bottom() - 10);
     typeIntoField(driver, "tracking vector");
     QTRY_VERIFY_WITH_TIMEOUT(popupShown(), kSearchTimeoutMs);
-    const QPoint fieldTop = box->mapToGlobal(QPoint(0, 0));
-    QVERIFY2(qAbs(popup()->frameGeometry().bottom() + 1 - fieldTop.y()) <= 2 * kOffscreenFrame,
-             qPrintable(QStringLiteral("popup bottom %1, field top %2")
-                            .arg(popup()->frameGeometry().bottom() + 1)
-                            .arg(fieldTop.y())));
-    QVERIFY(qAbs(popup()->x() - fieldTop.x()) <= 2 * kOffscreenFrame);
+    const QPoint underField = box->mapToGlobal(QPoint(0, box->height()));
+    QVERIFY2((popup()->pos() - underField).manhattanLength() <= 2 * kOffscreenFrame,
+             qPrintable(QStringLiteral("popup at %1,%2, field corner %3,%4")
+                            .arg(popup()->x()).arg(popup()->y()).arg(underField.x()).arg(underField.y())));
     keyIntoPopup(Qt::Key_Escape);
 }
 

@@ -7,7 +7,6 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -15,6 +14,7 @@
 namespace {
 
 constexpr int kInitialWidth = 400;
+constexpr int kCornerRadius = 10;  // the style sheet's border-radius
 constexpr int kSuggestDelayMs = 300;
 constexpr int kMaxVisibleRows = 10;
 constexpr int kPopupExtraHeight = 3;
@@ -65,18 +65,6 @@ QList<QWidget*> childWidgets(const QWidget* widget)
     return widgets;
 }
 
-// Under the field; above it when the list would run off the bottom of the screen and fits there.
-QPoint popupPosition(const QWidget* field, int popupHeight)
-{
-    const QPoint below = field->mapToGlobal(QPoint(0, field->height()));
-    const QPoint above = field->mapToGlobal(QPoint(0, 0)) - QPoint(0, popupHeight);
-    const QScreen* screen = field->screen();
-    if (!screen)
-        return below;
-    const QRect area = screen->availableGeometry();
-    return below.y() + popupHeight > area.bottom() + 1 && above.y() >= area.top() ? above : below;
-}
-
 } // namespace
 
 ZkSearchWidgetBox::ZkSearchWidgetBox(ZkPreferencesDlg* dialog, QWidget* parent)
@@ -85,6 +73,8 @@ ZkSearchWidgetBox::ZkSearchWidgetBox(ZkPreferencesDlg* dialog, QWidget* parent)
     setStyleSheet(QStringLiteral(
         "QLineEdit{ border: 1px solid gray; border-radius: 10px; padding: 0 8px; background: white; "
         "selection-background-color: darkgray; }"));
+    // Qt squares corners whose radii do not fit the height, and with small fonts the field is lower.
+    setMinimumHeight(2 * kCornerRadius);
     setPlaceholderText(tr("Search"));
     connect(this, SIGNAL(returnPressed()), this, SLOT(onReturnPressed()));
     adjustSize();
@@ -264,7 +254,7 @@ void ZkWidgetCompletion::showResults()
     const int rowHeight = m_popup->visualItemRect(m_popup->topLevelItem(0)).height();
     m_popup->resize(m_popup->width(),
                     int(std::min<qsizetype>(m_results.size(), kMaxVisibleRows)) * rowHeight + kPopupExtraHeight);
-    m_popup->move(popupPosition(m_field, m_popup->height()));
+    m_popup->move(m_field->mapToGlobal(QPoint(0, m_field->height())));
     m_popup->setFocus(Qt::OtherFocusReason);
     m_popup->show();
 }

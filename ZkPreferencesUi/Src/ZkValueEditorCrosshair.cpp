@@ -124,6 +124,9 @@ void ZkValueEditorCrosshair::build(ZkPreferencePage* page)
     ZkValueEditorSlider* pickboxSlider = addSlider(pickbox, page, SLOT(onPickboxSizeChanged()));
     auto* colorEditor = page->addValueEditor(new ZkValueEditorColor(color, crosshairColors(), page));
     connect(colorEditor, SIGNAL(valueChanged(DWORD)), m_preview, SLOT(onCrosshairColorChanged(DWORD)));
+    // 130 pixels cut " Automatic (default)" short in wider fonts; the box keeps that as
+    // its least width and grows to its longest name, into the room beside the sliders.
+    colorEditor->getComboBox()->setMaximumWidth(QWIDGETSIZE_MAX);
 
     auto* colorLabel = new ZkxUiLabel(tr("Crosshair color:"));
     colorLabel->setFocusProxy(colorEditor->getComboBox());

@@ -113,14 +113,6 @@ const ColorRow kColorRows[] = {
 };
 static_assert(std::size(kColorRows) == ZkValueEditorThemes::kRowCount, "one entry per colour row");
 
-ZkxUiLabel* rowLabel(const QString& text, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new ZkxUiLabel(text, parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setFocusProxy(buddy);
-    return label;
-}
-
 void placeRow(QGridLayout* grid, int gridRow, QWidget* label, QWidget* comboBox)
 {
     grid->addWidget(label, gridRow, 0, Qt::AlignRight);
@@ -156,7 +148,7 @@ ZkValueEditorThemes::ZkValueEditorThemes(QWidget* parent, ZkValueEditor* depends
 ZkValueEditorThemes::~ZkValueEditorThemes() = default;
 
 // A theme the list does not know shows as Dark, the host's default, so that what OK
-// writes is what the user saw.
+// writes is what the user saw and an unknown value does not stay behind an empty box.
 void ZkValueEditorThemes::createThemeRow(QWidget* parent, QGridLayout* grid)
 {
     m_themeComboBox = new ZkxUiComboBox(parent);
@@ -166,7 +158,7 @@ void ZkValueEditorThemes::createThemeRow(QWidget* parent, QGridLayout* grid)
     m_themeComboBox->addItem(tr("Light"));
     const int theme = m_themeProxy->getValue();
     m_themeComboBox->setCurrentIndex(theme == 0 || theme == 1 ? theme : 0);
-    placeRow(grid, 0, rowLabel(tr("Themes:"), m_themeComboBox, parent), m_themeComboBox);
+    placeRow(grid, 0, labelFor(tr("Themes:"), m_themeComboBox, parent), m_themeComboBox);
 }
 
 void ZkValueEditorThemes::create3DColorSettingControls(QWidget* parent, QGridLayout* grid, int firstRow)
@@ -187,8 +179,17 @@ void ZkValueEditorThemes::createColorRow(Row row, QWidget* parent, QGridLayout* 
     m_comboBoxes[row]->setMinimumWidth(kComboWidth);
     m_comboBoxes[row]->setMaximumWidth(kComboWidth);
     connect(editor, SIGNAL(valueChanged(DWORD)), this, colorRow.slot);
-    placeRow(grid, gridRow, rowLabel(tr(colorRow.label), m_comboBoxes[row], parent), m_comboBoxes[row]);
+    placeRow(grid, gridRow, labelFor(tr(colorRow.label), m_comboBoxes[row], parent), m_comboBoxes[row]);
     m_savedColors[row] = m_proxies[row]->getValue();
+}
+
+// The label also names its combo box, whose own name is only the colour it shows.
+ZkxUiLabel* ZkValueEditorThemes::labelFor(const QString& text, QWidget* comboBox, QWidget* parent)
+{
+    auto* label = new ZkxUiLabel(text, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    attachLabel(label, comboBox);
+    return label;
 }
 
 bool ZkValueEditorThemes::updateProxyValue()

@@ -12,6 +12,7 @@
 class QGridLayout;
 class ZkValueProxyColor;
 class ZkValueProxyIntegerSysVar;
+class ZkxUiLabel;
 
 class ZkValueEditorThemes : public ZkValueEditor {
     Q_OBJECT
@@ -51,6 +52,7 @@ private:
     // Builds the colour editor of `row` and places it with its label on grid row `gridRow`.
     void createColorRow(Row row, QWidget* parent, QGridLayout* grid, int gridRow);
     void createThemeRow(QWidget* parent, QGridLayout* grid);
+    static ZkxUiLabel* labelFor(const QString& text, QWidget* comboBox, QWidget* parent);
     // Refreshes the perspective backdrop with `value` as the new colour of `field`.
     void updatePerspectiveBackground(DWORD ZkColorSettings::*field, DWORD value);
 

@@ -142,8 +142,12 @@ void ZkValueEditorSlider::buildLayout()
 {
     ZkxUiLabel* leftLabel = createLeftLabel();
     ZkxUiLabel* captionLabel = nullptr;
-    if (hasFlag(m_settings, ZkSliderSettings::Caption) && !m_settings.caption.isEmpty())
+    if (hasFlag(m_settings, ZkSliderSettings::Caption) && !m_settings.caption.isEmpty()) {
         captionLabel = smallLabel(m_settings.caption);
+        // A caption is the only text of a slider that has no label: it names the slider.
+        if (m_slider->accessibleName().isEmpty())
+            m_slider->setAccessibleName(m_settings.caption);
+    }
     if (hasFlag(m_settings, ZkSliderSettings::EditBox))
         createEditBox();
     if (hasFlag(m_settings, ZkSliderSettings::ValueLabel))

@@ -9,6 +9,7 @@
 #include <zkcolors.h>
 
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -20,6 +21,11 @@ const QColor qSelColor(10, 36, 106);
 constexpr int kPreviewWidth = 150;
 constexpr int kPreviewHeight = 60;
 constexpr int kSliderWidth = 150;
+constexpr int kMinSize = -3;
+constexpr int kMaxSize = 6;
+constexpr int kPointsOverSize = 10;
+constexpr int kFieldPadding = 8;
+constexpr int kFieldGap = 4;
 constexpr int kStretch = 100;
 
 // The colours one preview draws with, taken from the host's colour record.
@@ -69,6 +75,13 @@ ZkValueProxyInteger* sliderProxy(const QString& variable, int minimum, int maxim
     return proxy;
 }
 
+// A host value beyond the slider's range shows, and is written on OK, as the limit the
+// slider stops at; the preview starts from that same value.
+int valueAsShown(const ZkValueProxyInteger* proxy)
+{
+    return std::clamp(proxy->getValue(), proxy->getMinValue(), proxy->getMaxValue());
+}
+
 int sliderValue(QObject* sender, int fallback)
 {
     const auto* editor = qobject_cast<ZkValueEditorSlider*>(sender);
@@ -84,7 +97,7 @@ QColor toQColor(unsigned int color, int alpha)
 
 ZkTooltipPreview::ZkTooltipPreview(ZkValueProxyInteger* sizeProxy, ZkValueProxyInteger* transparencyProxy,
                                    TooltipType type, QWidget* parent)
-    : ZkxUiPreview(parent), m_size(sizeProxy->getValue()), m_transparency(transparencyProxy->getValue()),
+    : ZkxUiPreview(parent), m_size(valueAsShown(sizeProxy)), m_transparency(valueAsShown(transparencyProxy)),
       m_type(type)
 {
 }
@@ -102,6 +115,16 @@ void ZkTooltipPreview::onTransparencyValueChanged()
 }
 
 void ZkTooltipPreview::onBkColorChanged() { update(); }
+
+// At 96 dpi the largest fields outgrow 150 pixels, and a cut-off tooltip is no preview. The
+// second field starts past the centre, so each half holds a field, the gap and a pixel.
+QSize ZkTooltipPreview::sizeHint() const
+{
+    QFont font = this->font();
+    font.setPointSize(kMaxSize + kPointsOverSize);
+    const int fieldWidth = QFontMetrics(font).boundingRect(QObject::tr("< 4.65")).width() - 1 + kFieldPadding;
+    return QSize(2 * (fieldWidth + kFieldGap + 1), 0).expandedTo(minimumSize());
+}
 
 void ZkTooltipPreview::draw(QPainter* painter)
 {
@@ -126,7 +149,7 @@ void ZkTooltipPreview::draw(QPainter* painter)
     const int cx = (w + 1) / 2;
     const int cy = (h - lh + 1) / 2;
     QFont font = painter->font();
-    font.setPointSize(m_size + 10);
+    font.setPointSize(m_size + kPointsOverSize);
     painter->setFont(font);
     const QString second = QObject::tr("< 4.65");
     const QRect br2 = painter->fontMetrics().boundingRect(second);
@@ -135,9 +158,9 @@ void ZkTooltipPreview::draw(QPainter* painter)
     const int alpha = int(m_transparency * -2.05 + 255.0);
     const int top = cy - (bh + 4) / 2 - 4;
     const int bottom = top + bh + 7;
-    const int bwx = bw + 8;
+    const int bwx = bw + kFieldPadding;
     const QRect first(QPoint(cx - bwx, top), QPoint(cx - 1, bottom));
-    const QRect next(QPoint(cx + 4, top), QPoint(cx + bwx + 3, bottom));
+    const QRect next(QPoint(cx + kFieldGap, top), QPoint(cx + bwx + kFieldGap - 1, bottom));
     const QColor frame = model ? qBlockColor : qFrameColor;
 
     painter->fillRect(first, toQColor(colors.fieldBackground, alpha));
@@ -155,7 +178,7 @@ ZkValueEditorTooltip::ZkValueEditorTooltip(QWidget* parent, ZkValueEditor* depen
     auto* page = qobject_cast<ZkPreferencePage*>(parent);
     if (!page)
         return;
-    ZkValueProxyInteger* size = sliderProxy(QStringLiteral("TOOLTIPSIZE"), -3, 6, tr("Size"), tr("pt"));
+    ZkValueProxyInteger* size = sliderProxy(QStringLiteral("TOOLTIPSIZE"), kMinSize, kMaxSize, tr("Size"), tr("pt"));
     ZkValueProxyInteger* transparency =
         sliderProxy(QStringLiteral("TOOLTIPTRANSPARENCY"), 0, 100, tr("Transparency"), tr("%"));
     m_modelPreview = new ZkTooltipPreview(size, transparency, ZkTooltipPreview::Model, parent);
@@ -184,6 +207,9 @@ ZkValueEditorTooltip::ZkValueEditorTooltip(QWidget* parent, ZkValueEditor* depen
     vLayout->addLayout(hLayout);
     connectForDependanceUpdate(dependsOn);
 }
+
+// Built without a page, the editor never had its layouts placed.
+ZkValueEditorTooltip::~ZkValueEditorTooltip() { deleteUnplacedLayouts(); }
 
 bool ZkValueEditorTooltip::updateProxyValue() { return true; }
 

@@ -23,6 +23,8 @@ public:
                      QWidget* parent);
 
     void draw(QPainter* painter) override;
+    // Wide enough for both fields at the largest size.
+    QSize sizeHint() const override;
 
 public slots:
     // Both take the value of the sending slider editor.
@@ -42,6 +44,7 @@ class ZkValueEditorTooltip : public ZkValueEditor {
 public:
     // `parent` is the page the two sliders are registered with; without one nothing is built.
     explicit ZkValueEditorTooltip(QWidget* parent = nullptr, ZkValueEditor* dependsOn = nullptr, int indent = 0);
+    ~ZkValueEditorTooltip() override;
 
     // The sliders are the page's and write themselves.
     bool updateProxyValue() override;

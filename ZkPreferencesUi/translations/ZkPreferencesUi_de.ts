@@ -1180,7 +1180,7 @@ Kontextmenü an.</translation>
     <message>
         <location filename="../Src/ZkValueEditorCrosshair.cpp" line="35"/>
         <source>Crosshair lines length</source>
-        <translation>Länge der Fadenkreuzlinien</translation>
+        <translation>Fadenkreuzlänge</translation>
     </message>
     <message>
         <location filename="../Src/ZkValueEditorCrosshair.cpp" line="36"/>

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLocale>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -13,6 +14,8 @@ namespace {
 const QString kFolderSuffix = QStringLiteral(".lproj");
 const QString kBase = QStringLiteral("Base");
 const QString kDevelopmentLocalization = QStringLiteral("en");
+const QString kLegacySimplifiedChinese = QStringLiteral("zh_CN");
+const QString kSimplifiedChinese = QStringLiteral("zh-Hans");
 
 std::unique_ptr<ZkBundle>& mainBundleStore()
 {
@@ -46,18 +49,33 @@ QStringList userLanguages()
 
 QString normalized(const QString& identifier) { return identifier.toLower().replace(QLatin1Char('_'), QLatin1Char('-')); }
 
+// The forms of a language that a localization serves: itself and its more particular forms.
+// Older bundles keep Simplified Chinese in "zh_CN", which language lists call "zh-Hans".
+QStringList servedForms(const QString& localization)
+{
+    QStringList forms{normalized(localization)};
+    if (localization == kLegacySimplifiedChinese)
+        forms << normalized(kSimplifiedChinese);
+    return forms;
+}
+
+bool serves(const QString& localization, const QString& wanted)
+{
+    const QStringList forms = servedForms(localization);
+    return std::any_of(forms.begin(), forms.end(), [&wanted](const QString& offered) {
+        return wanted == offered || wanted.startsWith(offered + QLatin1Char('-'));
+    });
+}
+
 // The longest localization that is the language or a less particular form of it:
 // "de" serves "de-DE", "zh-Hans" serves "zh-Hans-CN".
 QString bestFit(const QString& language, const QStringList& localizations)
 {
     const QString wanted = normalized(language);
     QString best;
-    for (const QString& localization : localizations) {
-        const QString offered = normalized(localization);
-        const bool fits = wanted == offered || wanted.startsWith(offered + QLatin1Char('-'));
-        if (localization != kBase && fits && localization.size() > best.size())
+    for (const QString& localization : localizations)
+        if (localization != kBase && serves(localization, wanted) && localization.size() > best.size())
             best = localization;
-    }
     return best;
 }
 
