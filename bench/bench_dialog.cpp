@@ -36,6 +36,7 @@ constexpr int kPages = 6;
 constexpr int kWarmUpCycles = 10;
 constexpr int kCycles = 200;
 constexpr long kFlatKiB = 100;
+constexpr int kRoundTrips = 5;
 // Given as the only argument, the benchmark runs the cycles and nothing else.
 const char kCyclesOnly[] = "--cycles-only";
 
@@ -297,10 +298,15 @@ int main(int argc, char** argv)
     print(letterLabel.constData(), searchLetter);
     print(oneHitLabel.constData(), searchOneHit);
     print("destroy", destroy);
-    // Ten times the entries should take about ten times as long, well below 15.
-    const double small = supportPathRoundTrip(1000);
-    const double large = supportPathRoundTrip(10000);
-    std::printf("support path round trip, ms\n  1000 entries %8.2f\n  10000 entries %8.2f\n  ratio %8.2f\n",
-                small, large, large / small);
+    // Ten times the entries should take about ten times as long, well below 15. One round
+    // trip that the machine happens to slow down would decide the ratio: take the medians.
+    std::vector<double> small, large;
+    for (int i = 0; i < kRoundTrips; ++i) {
+        small.push_back(supportPathRoundTrip(1000));
+        large.push_back(supportPathRoundTrip(10000));
+    }
+    std::printf("support path round trip, %d runs, median in ms\n  1000 entries %8.2f\n  10000 entries %8.2f\n"
+                "  ratio %8.2f\n",
+                kRoundTrips, median(small), median(large), median(large) / median(small));
     return flat ? 0 : 1;
 }
