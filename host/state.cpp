@@ -1,6 +1,7 @@
 #include "host_p.h"
 #include "zkhost.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -77,7 +78,7 @@ QStringList applyState(const QJsonObject& root)
 QString writeProblem(const QFileInfo& file)
 {
     if (!(file.permissions() & QFileDevice::WriteOwner))
-        return file.isDir() ? QStringLiteral("the folder is read-only") : QStringLiteral("the file is read-only");
+        return file.isDir() ? QCoreApplication::translate("zkhost", "the folder is read-only") : QCoreApplication::translate("zkhost", "the file is read-only");
     const QByteArray path = QFile::encodeName(file.absoluteFilePath());
     if (::access(path.constData(), file.isDir() ? W_OK | X_OK : W_OK) != 0)
         return QString::fromLocal8Bit(std::strerror(errno));
@@ -92,10 +93,10 @@ QString folderProblem(const QString& folder)
     while (!nearest.exists() && !nearest.isRoot())
         nearest = QFileInfo(nearest.absolutePath());
     if (!nearest.isDir())
-        return QStringLiteral("%1 is not a folder").arg(nearest.absoluteFilePath());
+        return QCoreApplication::translate("zkhost", "%1 is not a folder").arg(nearest.absoluteFilePath());
     const QString problem = writeProblem(nearest);
     return problem.isEmpty() ? problem
-                             : QStringLiteral("cannot write in %1: %2").arg(nearest.absoluteFilePath(), problem);
+                             : QCoreApplication::translate("zkhost", "cannot write in %1: %2").arg(nearest.absoluteFilePath(), problem);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // The demo host as a user starts it: options, screenshots and the state file; and its
 // main window, driven in this process, when the state cannot be saved at exit.
+#include "zkplatformfixture.h"
 #include "zktestutil.h"
 
 #include <ZkDemoMainWindow.h>
+#include <ZkHostLanguage.h>
 #include <ZkStateFile.h>
 #include <zkhost.h>
 #include <zkhosttesting.h>
@@ -103,6 +105,7 @@ private slots:
     void unsavedChangesAreReportedWhereNobodyCanAnswer();
     void unsavedChangesAreSavedElsewhereOrDiscardedAsTheUserAnswers_data();
     void unsavedChangesAreSavedElsewhereOrDiscardedAsTheUserAnswers();
+    void germanSessionIsWarnedAndAskedInGerman();
 };
 
 void TestDemoHost::screenshotsRenderEveryPageAndLeaveTheStateAlone()
@@ -261,6 +264,44 @@ void TestDemoHost::unsavedChangesAreSavedElsewhereOrDiscardedAsTheUserAnswers()
         QVERIFY2(zkhost::loadState(other, &error), qPrintable(error));
         QCOMPARE(zktest::getShort(L"GRIPSIZE"), short(40));
     }
+}
+
+// The host's texts, the host services' reason and Qt's standard buttons alike.
+void TestDemoHost::germanSessionIsWarnedAndAskedInGerman()
+{
+    zktest::PlatformFixture fixture;
+    fixture.storeLanguages(fixture.applicationDomainPath(), {"de"});
+    ZkBundle::setMainBundleResourcePath(QCoreApplication::applicationDirPath() + "/../Resources");
+    QObject translators;
+    QCOMPARE(installHostLanguage(&translators), QStringLiteral("de"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("state.json"));
+    writeFile(path, R"({"version": 1})");
+    QVERIFY(QFile::setPermissions(path, kReadOnly));
+    ZkStateFile state(path);
+    state.load();
+    ZkDemoMainWindow window;
+    window.setStateFile(&state);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(visibleLabelContaining(
+        &window, "Änderungen werden nicht gespeichert: " + path + ": die Datei ist schreibgeschützt. Beim Beenden"));
+
+    zktest::setShort(L"GRIPSIZE", 40);
+    QString text;
+    QStringList buttons;
+    zktest::whenModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        text = box->text();
+        for (QAbstractButton* button : box->buttons())
+            buttons << button->text();
+        clickButton(box, "Abbrechen");
+    });
+    QVERIFY(!window.close());
+
+    QCOMPARE(text, QStringLiteral("Die Änderungen dieser Sitzung wurden nicht gespeichert."));
+    buttons.sort();
+    QCOMPARE(buttons, QStringList({"Abbrechen", "In anderer Datei speichern...", "Verwerfen"}));
 }
 
 QTEST_MAIN(TestDemoHost)

@@ -54,10 +54,14 @@ void TestHostLanguage::storedChoiceComesFirst_data()
     QTest::addColumn<QStringList>("system");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("prompt");
-    QTest::newRow("German chosen") << QStringList{"de"} << QStringList{"en"} << "de" << "Befehl:";
-    QTest::newRow("English chosen over a German system") << QStringList{"en"} << QStringList{"de"} << "en" << "Command:";
-    QTest::newRow("system language: the system's German") << QStringList() << QStringList{"fr", "de"} << "de" << "Befehl:";
-    QTest::newRow("a language the host lacks: English") << QStringList{"it"} << QStringList{"de"} << "en" << "Command:";
+    QTest::addColumn<QString>("discard");
+    QTest::newRow("German chosen") << QStringList{"de"} << QStringList{"en"} << "de" << "Befehl:" << "Verwerfen";
+    QTest::newRow("English chosen over a German system")
+        << QStringList{"en"} << QStringList{"de"} << "en" << "Command:" << "Discard";
+    QTest::newRow("system language: the system's German")
+        << QStringList() << QStringList{"fr", "de"} << "de" << "Befehl:" << "Verwerfen";
+    QTest::newRow("a language the host lacks: English")
+        << QStringList{"it"} << QStringList{"de"} << "en" << "Command:" << "Discard";
 }
 
 void TestHostLanguage::storedChoiceComesFirst()
@@ -66,6 +70,7 @@ void TestHostLanguage::storedChoiceComesFirst()
     QFETCH(QStringList, system);
     QFETCH(QString, language);
     QFETCH(QString, prompt);
+    QFETCH(QString, discard);
     PlatformFixture fixture;
     fixture.storeLanguages(fixture.globalDomainPath(), system);
     if (!application.isEmpty())
@@ -75,6 +80,8 @@ void TestHostLanguage::storedChoiceComesFirst()
     QCOMPARE(installHostLanguage(&owner), language);
     QCOMPARE(zkhost::language(), language);
     QCOMPARE(QCoreApplication::translate("ZkCommandLine", "Command:"), prompt);
+    // Qt's own text of a standard button, as the host's exit question shows it.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Discard"), discard);
 }
 
 void TestHostLanguage::demoHostStartsInTheStoredLanguage_data()

@@ -47,22 +47,27 @@
 <context>
     <name>ZkDemoMainWindow</name>
     <message>
-        <location filename="../ZkDemoMainWindow.cpp" line="26"/>
+        <location filename="../ZkDemoMainWindow.cpp" line="29"/>
         <source>Zentrik</source>
         <translation>Zentrik</translation>
     </message>
     <message>
-        <location filename="../ZkDemoMainWindow.cpp" line="46"/>
+        <location filename="../ZkDemoMainWindow.cpp" line="49"/>
+        <source>Changes will not be saved: %1. At exit you can save them to another file.</source>
+        <translation>Änderungen werden nicht gespeichert: %1. Beim Beenden können Sie sie in einer anderen Datei speichern.</translation>
+    </message>
+    <message>
+        <location filename="../ZkDemoMainWindow.cpp" line="67"/>
         <source>Help topic: %1</source>
         <translation>Hilfethema: %1</translation>
     </message>
     <message>
-        <location filename="../ZkDemoMainWindow.cpp" line="51"/>
+        <location filename="../ZkDemoMainWindow.cpp" line="72"/>
         <source>Tools</source>
         <translation>Werkzeuge</translation>
     </message>
     <message>
-        <location filename="../ZkDemoMainWindow.cpp" line="52"/>
+        <location filename="../ZkDemoMainWindow.cpp" line="73"/>
         <source>Preferences...</source>
         <translation>Einstellungen...</translation>
     </message>
@@ -78,6 +83,86 @@
         <location filename="../ZkDialogScreenshots.cpp" line="93"/>
         <source>cannot write %1</source>
         <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>ZkStateFile</name>
+    <message>
+        <location filename="../ZkStateFile.cpp" line="21"/>
+        <source>%1 could not be read and is left as it is</source>
+        <translation>%1 konnte nicht gelesen werden und bleibt unverändert</translation>
+    </message>
+    <message>
+        <location filename="../ZkStateFile.cpp" line="41"/>
+        <source>the changes of this session were not saved: %1</source>
+        <translation>die Änderungen dieser Sitzung wurden nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <location filename="../ZkStateFile.cpp" line="53"/>
+        <location filename="../ZkStateFile.cpp" line="82"/>
+        <source>Zentrik</source>
+        <translation>Zentrik</translation>
+    </message>
+    <message>
+        <location filename="../ZkStateFile.cpp" line="53"/>
+        <source>The changes of this session have not been saved.</source>
+        <translation>Die Änderungen dieser Sitzung wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../ZkStateFile.cpp" line="55"/>
+        <source>%1.
+
+Save them to another file, or discard them?</source>
+        <translation>%1.
+
+In einer anderen Datei speichern oder verwerfen?</translation>
+    </message>
+    <message>
+        <location filename="../ZkStateFile.cpp" line="56"/>
+        <source>Save to Another File...</source>
+        <translation>In anderer Datei speichern...</translation>
+    </message>
+    <message>
+        <location filename="../ZkStateFile.cpp" line="75"/>
+        <source>Save Host State</source>
+        <translation>Host-Zustand speichern</translation>
+    </message>
+    <message>
+        <location filename="../ZkStateFile.cpp" line="76"/>
+        <source>Host state (*.json)</source>
+        <translation>Host-Zustand (*.json)</translation>
+    </message>
+    <message>
+        <location filename="../ZkStateFile.cpp" line="82"/>
+        <source>The host state could not be saved.
+
+%1</source>
+        <translation>Der Host-Zustand konnte nicht gespeichert werden.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>zkhost</name>
+    <message>
+        <location filename="../../host/state.cpp" line="81"/>
+        <source>the folder is read-only</source>
+        <translation>der Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <location filename="../../host/state.cpp" line="81"/>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <location filename="../../host/state.cpp" line="96"/>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <location filename="../../host/state.cpp" line="99"/>
+        <source>cannot write in %1: %2</source>
+        <translation>in %1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 </TS>
