@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -77,6 +78,31 @@ QLabel* visibleLabelContaining(QWidget* window, const QString& text)
             return label;
     return nullptr;
 }
+
+const QByteArray kSmallState = R"({"version": 1})";
+
+// The main window on a state file that it may not replace.
+struct ReadOnlyState {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("state.json"));
+    std::unique_ptr<ZkStateFile> state;
+    ZkDemoMainWindow window;  // destroyed before the state file it shows
+
+    bool show()
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(kSmallState) != kSmallState.size())
+            return false;
+        file.close();
+        if (!QFile::setPermissions(path, kReadOnly))
+            return false;
+        state = std::make_unique<ZkStateFile>(path);
+        state->load();
+        window.setStateFile(state.get());
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+};
 
 void clickButton(QWidget* modal, const QString& text)
 {
@@ -226,21 +252,13 @@ void TestDemoHost::unsavedChangesAreSavedElsewhereOrDiscardedAsTheUserAnswers()
     QFETCH(QString, answer);
     QFETCH(bool, closed);
     QFETCH(bool, savedElsewhere);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("state.json"));
-    const QString other = dir.filePath(QStringLiteral("elsewhere.json"));
-    writeFile(path, R"({"version": 1})");
-    QVERIFY(QFile::setPermissions(path, kReadOnly));
-    ZkStateFile state(path);
-    state.load();
-    ZkDemoMainWindow window;
-    window.setStateFile(&state);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(visibleLabelContaining(&window, "Changes will not be saved: " + path + ": the file is read-only"));
+    ReadOnlyState host;
+    QVERIFY(host.show());
+    const QString other = host.dir.filePath(QStringLiteral("elsewhere.json"));
+    QVERIFY(visibleLabelContaining(&host.window, "Changes will not be saved: " + host.path + ": the file is read-only"));
 
     zktest::setShort(L"GRIPSIZE", 40);
-    state.setAsking(true);
+    host.state->setAsking(true);
     QString question;
     zktest::whenModal([&](QWidget* box) {
         question = qobject_cast<QMessageBox*>(box)->informativeText();
@@ -251,13 +269,13 @@ void TestDemoHost::unsavedChangesAreSavedElsewhereOrDiscardedAsTheUserAnswers()
                 qobject_cast<QDialog*>(picker)->accept();  // as the Save button does
             });
     });
-    QCOMPARE(window.close(), closed);
+    QCOMPARE(host.window.close(), closed);
 
-    QVERIFY2(question.startsWith(path + ": the file is read-only."), qPrintable(question));
-    QCOMPARE(window.isVisible(), !closed);
-    QCOMPARE(state.isSettled(), closed);
-    QCOMPARE(state.failure(), QString());
-    QCOMPARE(contents(path), QByteArray(R"({"version": 1})"));
+    QVERIFY2(question.startsWith(host.path + ": the file is read-only."), qPrintable(question));
+    QCOMPARE(host.window.isVisible(), !closed);
+    QCOMPARE(host.state->isSettled(), closed);
+    QCOMPARE(host.state->failure(), QString());
+    QCOMPARE(contents(host.path), kSmallState);
     QCOMPARE(QFile::exists(other), savedElsewhere);
     if (savedElsewhere) {
         QString error;
@@ -274,18 +292,10 @@ void TestDemoHost::germanSessionIsWarnedAndAskedInGerman()
     ZkBundle::setMainBundleResourcePath(QCoreApplication::applicationDirPath() + "/../Resources");
     QObject translators;
     QCOMPARE(installHostLanguage(&translators), QStringLiteral("de"));
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("state.json"));
-    writeFile(path, R"({"version": 1})");
-    QVERIFY(QFile::setPermissions(path, kReadOnly));
-    ZkStateFile state(path);
-    state.load();
-    ZkDemoMainWindow window;
-    window.setStateFile(&state);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(visibleLabelContaining(
-        &window, "Änderungen werden nicht gespeichert: " + path + ": die Datei ist schreibgeschützt. Beim Beenden"));
+    ReadOnlyState host;
+    QVERIFY(host.show());
+    QVERIFY(visibleLabelContaining(&host.window, "Änderungen werden nicht gespeichert: " + host.path
+                                                     + ": die Datei ist schreibgeschützt. Beim Beenden"));
 
     zktest::setShort(L"GRIPSIZE", 40);
     QString text;
@@ -297,7 +307,7 @@ void TestDemoHost::germanSessionIsWarnedAndAskedInGerman()
             buttons << button->text();
         clickButton(box, "Abbrechen");
     });
-    QVERIFY(!window.close());
+    QVERIFY(!host.window.close());
 
     QCOMPARE(text, QStringLiteral("Die Änderungen dieser Sitzung wurden nicht gespeichert."));
     buttons.sort();
