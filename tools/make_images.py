@@ -29,12 +29,18 @@ class Canvas:
 
     Smooth canvases antialias shapes from their signed distance; hard ones keep
     edges binary, which the colour-keyed bitmap and the GIF need.
+
+    Drawing coordinates are pixels of the picture at its normal size. A canvas of
+    scale 2 holds twice as many pixels each way for the same picture: shapes are
+    sampled at its own pixels, so curves and slopes come out finer, while pixel art
+    (rectangles, sprites, glyphs) keeps its cells, each now 2 by 2.
     """
 
-    def __init__(self, width, height, background=CLEAR, smooth=True):
-        self.width, self.height = width, height
+    def __init__(self, width, height, background=CLEAR, smooth=True, scale=1):
+        self.scale = scale
+        self.width, self.height = width * scale, height * scale
         self.smooth = smooth
-        self.pixels = [background] * (width * height)
+        self.pixels = [background] * (self.width * self.height)
 
     def blend(self, x, y, colour, coverage=1.0):
         if not (0 <= x < self.width and 0 <= y < self.height):
@@ -53,8 +59,9 @@ class Canvas:
         self.pixels[i] = (*mixed, round(out_a * 255))
 
     def rect(self, x, y, w, h, colour):
-        for yy in range(y, y + h):
-            for xx in range(x, x + w):
+        s = self.scale
+        for yy in range(y * s, (y + h) * s):
+            for xx in range(x * s, (x + w) * s):
                 self.blend(xx, yy, colour)
 
     def frame(self, x, y, w, h, colour):
@@ -64,7 +71,12 @@ class Canvas:
         self.rect(x + w - 1, y, 1, h, colour)
 
     def line(self, x0, y0, x1, y1, colour):
-        """One-pixel Bresenham line between pixel indices, for pixel art."""
+        """One-pixel line between pixel indices, for pixel art: Bresenham at scale 1;
+        larger, a stroke one picture pixel wide through the same pixel centres."""
+        if self.scale > 1:
+            box = (min(x0, x1), min(y0, y1), max(x0, x1) + 1, max(y0, y1) + 1)
+            self.shape(segment(x0 + 0.5, y0 + 0.5, x1 + 0.5, y1 + 0.5, 1.0), colour, box)
+            return
         dx, dy = abs(x1 - x0), -abs(y1 - y0)
         sx, sy = (1 if x1 > x0 else -1), (1 if y1 > y0 else -1)
         err = dx + dy
@@ -85,7 +97,7 @@ class Canvas:
         for dy, row in enumerate(rows):
             for dx, cell in enumerate(row):
                 if cell != ".":
-                    self.blend(x + dx, y + dy, colours[cell])
+                    self.rect(x + dx, y + dy, 1, 1, colours[cell])
 
     def text(self, x, y, string, colour):
         for ch in string:
@@ -94,11 +106,12 @@ class Canvas:
             x += len(glyph[0]) + 1
 
     def shape(self, sdf, colour, box=None):
-        """Fills where the signed distance is negative, sampled at pixel centres."""
-        x0, y0, x1, y1 = box or (0, 0, self.width, self.height)
+        """Fills where the signed distance is negative, sampled at the canvas's pixel centres."""
+        s = self.scale
+        x0, y0, x1, y1 = (v * s for v in box) if box else (0, 0, self.width, self.height)
         for y in range(max(0, y0), min(self.height, y1)):
             for x in range(max(0, x0), min(self.width, x1)):
-                d = sdf(x + 0.5, y + 0.5)
+                d = sdf((x + 0.5) / s, (y + 0.5) / s) * s
                 coverage = min(1.0, max(0.0, 0.5 - d)) if self.smooth else float(d <= 0)
                 if coverage > 0:
                     self.blend(x, y, colour, coverage)
@@ -114,6 +127,7 @@ class Canvas:
             self.line(*a, *b, edge)
 
     def paste(self, other, x, y):
+        x, y = round(x * self.scale), round(y * self.scale)
         for yy in range(other.height):
             start = (y + yy) * self.width + x
             self.pixels[start:start + other.width] = other.pixels[yy * other.width:(yy + 1) * other.width]
@@ -236,8 +250,8 @@ STAR = ("...#...", "..###..", "#######", ".#####.", "..###..", ".##.##.", ".#...
 # --- Page icons (32x32, shown enlarged on mid grey) ---------------------------------
 
 
-def general_icon():
-    c = Canvas(32, 32)
+def general_icon(scale):
+    c = Canvas(32, 32, scale=scale)
     teeth, step = 8, 2 * math.pi / 8
     outline = []
     for i in range(teeth):
@@ -250,8 +264,8 @@ def general_icon():
     return c
 
 
-def cursor_icon():
-    c = Canvas(32, 32)
+def cursor_icon(scale):
+    c = Canvas(32, 32, scale=scale)
     # Crosshair with its pick box; the lines stop at the box as on a real cursor.
     c.rect(1, 10, 6, 1, EDGE)
     c.rect(14, 10, 6, 1, EDGE)
@@ -263,16 +277,16 @@ def cursor_icon():
     return c
 
 
-def units_icon():
-    c = Canvas(32, 32)
+def units_icon(scale):
+    c = Canvas(32, 32, scale=scale)
     c.outlined(box(2, 10, 30, 23, 1.5), rgb("f5d24a"), EDGE, 1.2)
     for i, x in enumerate(range(5, 29, 3)):
         c.rect(x, 11, 1, 6 if i % 2 == 0 else 3, EDGE)
     return c
 
 
-def look_icon():
-    c = Canvas(32, 32)
+def look_icon(scale):
+    c = Canvas(32, 32, scale=scale)
     palette = minus(minus(disc(16, 16, 13.5), disc(28, 25, 5.5)), disc(20.5, 21, 2.4))
     c.outlined(palette, rgb("deb887"), EDGE, 1.2)
     for x, y, colour in ((9.5, 11, "e04040"), (16, 7.5, "f5d030"), (22.5, 10.5, "40b050"),
@@ -281,16 +295,16 @@ def look_icon():
     return c
 
 
-def application_icon():
-    c = Canvas(32, 32)
+def application_icon(scale):
+    c = Canvas(32, 32, scale=scale)
     c.outlined(union(box(3, 5, 14, 10, 1.5), box(3, 7, 29, 27, 1.5)), rgb("d9a030"), EDGE, 1.2)
     c.outlined(box(3, 11, 29, 27, 1.5), rgb("f7c95a"), EDGE, 1.2)
     c.rect(5, 13, 22, 1, rgb("fbe3a4"))
     return c
 
 
-def documents_icon():
-    c = Canvas(32, 32)
+def documents_icon(scale):
+    c = Canvas(32, 32, scale=scale)
     page(c, 6, 2, 25, 29, 6)
     for y, length in ((11, 14), (14, 14), (17, 10), (20, 14), (23, 8)):
         c.rect(9, y, length, 2, PAGE_TEXT)
@@ -300,25 +314,44 @@ def documents_icon():
 # --- Small list buttons (18x10) --------------------------------------------------------
 
 
-def list_add():
-    c = Canvas(18, 10)
+def list_add(scale):
+    c = Canvas(18, 10, scale=scale)
     c.rect(5, 4, 8, 2, INK)
     c.rect(8, 1, 2, 8, INK)
     return c
 
 
-def list_remove():
-    c = Canvas(18, 10)
+def list_remove(scale):
+    c = Canvas(18, 10, scale=scale)
     c.rect(5, 4, 8, 2, INK)
     return c
 
 
-def list_action():
-    c = Canvas(18, 10)
+def list_action(scale):
+    c = Canvas(18, 10, scale=scale)
     cog = ("...##...", ".#.##.#.", "..####..", "###..###", "###..###", "..####..", ".#.##.#.", "...##...")
     c.sprite(2, 1, cog, {"#": INK})
     c.sprite(11, 4, ("#####", ".###.", "..#.."), {"#": INK})
     return c
+
+
+# The buttons show these in a 23 by 23 icon box. Qt 6.4 gives an icon's image the ratio
+# that fits it to the box: only an image as wide as the box at twice the size (46) gets
+# ratio 2; a narrower one gets less and is drawn too large. So the 2x images are centred
+# in transparent columns to that width, which leaves the picture where it was.
+LIST_ICON_BOX = 23
+
+
+def list_button(draw):
+    def image(scale):
+        c = draw(scale)
+        if scale == 1:
+            return c
+        box = Canvas(LIST_ICON_BOX, c.height // scale, scale=scale)
+        box.paste(c, (LIST_ICON_BOX - c.width / scale) / 2, 0)
+        return box
+
+    return image
 
 
 def info_icon():
@@ -337,12 +370,12 @@ LABEL_COLOURS = {
 }
 
 
-def tile():
-    return Canvas(16, 16, MAGENTA, smooth=False)
+def tile(scale):
+    return Canvas(16, 16, MAGENTA, smooth=False, scale=scale)
 
 
-def file_tile(label):
-    c = tile()
+def file_tile(label, scale):
+    c = tile(scale)
     page(c, 3, 0, 14, 15, 4)
     c.rect(5, 3, 5, 1, PAGE_TEXT)
     c.rect(5, 5, 7, 1, PAGE_TEXT)
@@ -353,8 +386,8 @@ def file_tile(label):
     return c
 
 
-def printer_tile(plot_styles):
-    c = tile()
+def printer_tile(plot_styles, scale):
+    c = tile(scale)
     c.frame(4, 0, 8, 7, EDGE)
     c.rect(5, 1, 6, 6, PAPER)
     c.rect(6, 2, 4, 1, PAGE_TEXT)
@@ -372,8 +405,8 @@ def printer_tile(plot_styles):
     return c
 
 
-def info_tile():
-    c = tile()
+def info_tile(scale):
+    c = tile(scale)
     c.outlined(disc(8, 8, 6.4), rgb("2f7ad8"), rgb("1c56a6"))
     c.rect(7, 3, 2, 2, PAPER)
     c.rect(6, 6, 3, 1, PAPER)
@@ -382,14 +415,14 @@ def info_tile():
     return c
 
 
-def blank_page_tile():
-    c = tile()
+def blank_page_tile(scale):
+    c = tile(scale)
     page(c, 2, 0, 13, 15, 4)
     return c
 
 
-def globe_tile():
-    c = tile()
+def globe_tile(scale):
+    c = tile(scale)
     c.outlined(disc(8, 8, 6.4), rgb("4a90dc"), rgb("1f4f8f"))
     land = union(disc(5, 5.5, 2.4), disc(6, 9, 1.8), box(8.5, 3, 12, 6), disc(11, 11, 2.2))
     c.shape(intersect(land, disc(8, 8, 6.4)), rgb("4cae4c"))
@@ -403,9 +436,9 @@ FOLDER_COLOURS = {
 }
 
 
-def folder_tile(colour, is_open, marked=False, spread=False):
+def folder_tile(colour, is_open, scale, marked=False, spread=False):
     light, dark, edge = FOLDER_COLOURS[colour]
-    c = tile()
+    c = tile(scale)
     c.polygon([(1, 2), (6, 2), (7, 3), (14, 3), (14, 14), (1, 14)], dark, edge)
     if is_open:
         if spread:
@@ -422,8 +455,8 @@ def folder_tile(colour, is_open, marked=False, spread=False):
     return c
 
 
-def stack_tile(fanned):
-    c = tile()
+def stack_tile(fanned, scale):
+    c = tile(scale)
     if fanned:
         # Sheets turned about a common point at the bottom, like a hand of cards.
         for degrees in (-20, 20, 0):
@@ -441,8 +474,8 @@ def stack_tile(fanned):
     return c
 
 
-def warning_tile():
-    c = tile()
+def warning_tile(scale):
+    c = tile(scale)
     c.polygon([(7, 1), (8, 1), (15, 14), (0, 14)], rgb("ffcc00"), EDGE)
     c.rect(7, 5, 2, 5, EDGE)
     c.rect(7, 11, 2, 2, EDGE)
@@ -466,8 +499,8 @@ OPEN_BOOK = (
 BOOKS = (("c83c3c", 1, 3, 2), ("3c64c8", 4, 3, 1), ("3ca050", 7, 2, 3), ("d29628", 9, 3, 2))
 
 
-def books_tile(opened):
-    c = tile()
+def books_tile(opened, scale):
+    c = tile(scale)
     c.rect(0, 14, 16, 2, rgb("7a5230"))
     for colour, x, w, top in BOOKS:
         c.frame(x, top, w + 2, 14 - top, EDGE)
@@ -480,18 +513,19 @@ def books_tile(opened):
     return c
 
 
-def core_strip():
+def core_strip(scale):
     tiles = [
-        file_tile("CFG"), file_tile("PGP"), printer_tile(False), file_tile("CUI"),
-        printer_tile(True), info_tile(), blank_page_tile(), file_tile("DICT"),
-        file_tile("TTF"), file_tile("SHX"), info_tile(), globe_tile(),
-        folder_tile("yellow", False), folder_tile("yellow", True),
-        folder_tile("blue", False), folder_tile("blue", True),
-        stack_tile(False), stack_tile(True), warning_tile(), books_tile(False), books_tile(True),
-        folder_tile("green", True, marked=True), folder_tile("green", True, marked=True, spread=True),
-        file_tile("DWT"),
+        file_tile("CFG", scale), file_tile("PGP", scale), printer_tile(False, scale), file_tile("CUI", scale),
+        printer_tile(True, scale), info_tile(scale), blank_page_tile(scale), file_tile("DICT", scale),
+        file_tile("TTF", scale), file_tile("SHX", scale), info_tile(scale), globe_tile(scale),
+        folder_tile("yellow", False, scale), folder_tile("yellow", True, scale),
+        folder_tile("blue", False, scale), folder_tile("blue", True, scale),
+        stack_tile(False, scale), stack_tile(True, scale), warning_tile(scale),
+        books_tile(False, scale), books_tile(True, scale),
+        folder_tile("green", True, scale, marked=True), folder_tile("green", True, scale, marked=True, spread=True),
+        file_tile("DWT", scale),
     ]
-    strip = Canvas(16 * len(tiles), 16, MAGENTA, smooth=False)
+    strip = Canvas(16 * len(tiles), 16, MAGENTA, smooth=False, scale=scale)
     for n, t in enumerate(tiles):
         strip.paste(t, 16 * n, 0)
     return strip
@@ -693,16 +727,23 @@ def write_gif(frames, palette, path, delay_cs):
 
 # --- What to write ------------------------------------------------------------------------------
 
-PNG_IMAGES = {
+# Each of these also as an "@2x" file, drawn at twice the size, which Qt takes in place
+# of the normal one on a screen of device pixel ratio above 1.
+SCALES = (1, 2)
+
+SCALED_PNG_IMAGES = {
     "GeneralPage.png": general_icon,
     "CursorPage.png": cursor_icon,
     "UnitsPage.png": units_icon,
     "LookPage.png": look_icon,
     "ApplicationPage.png": application_icon,
     "DocumentsPage.png": documents_icon,
-    "list-add.png": list_add,
-    "list-remove.png": list_remove,
-    "list-action.png": list_action,
+    "list-add.png": list_button(list_add),
+    "list-remove.png": list_button(list_remove),
+    "list-action.png": list_button(list_action),
+}
+
+PNG_IMAGES = {
     "info_icon.png": info_icon,
     "LightTheme.png": lambda: cad_window("light"),
     "DarkTheme.png": lambda: cad_window("dark"),
@@ -712,11 +753,22 @@ PNG_IMAGES = {
 }
 
 
+def at_scale(name, scale):
+    """Qt's name for an image's variant at a device pixel ratio: "x.png", "x@2x.png"."""
+    if scale == 1:
+        return name
+    stem, suffix = os.path.splitext(name)
+    return f"{stem}@{scale}x{suffix}"
+
+
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
+    for scale in SCALES:
+        for name, draw in SCALED_PNG_IMAGES.items():
+            write_png(draw(scale), os.path.join(OUT_DIR, at_scale(name, scale)))
+        write_bmp(core_strip(scale), os.path.join(OUT_DIR, at_scale("core_prefdlg.bmp", scale)))
     for name, draw in PNG_IMAGES.items():
         write_png(draw(), os.path.join(OUT_DIR, name))
-    write_bmp(core_strip(), os.path.join(OUT_DIR, "core_prefdlg.bmp"))
     write_gif(spinner_frames(), SPINNER_PALETTE, os.path.join(OUT_DIR, "Loading.gif"), 10)
 
 

@@ -12,6 +12,7 @@
 #include <zkprefs.h>
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -172,7 +173,9 @@ const ZkApplicationTab::Node ZkApplicationTab::FileTabNodes[kNodeCount] = {
 
 ZkApplicationTab::ZkApplicationTab(QWidget* parent) : ZkPreferencePage(tr("Application"), parent)
 {
-    iconStrip = std::make_unique<QImage>(QStringLiteral(":/images/core_prefdlg.bmp"));
+    // Qt takes "@2x" files by itself for icons, not for images such as the strip.
+    iconStrip = std::make_unique<QImage>(qGuiApp->devicePixelRatio() > 1 ? QStringLiteral(":/images/core_prefdlg@2x.bmp")
+                                                                          : QStringLiteral(":/images/core_prefdlg.bmp"));
     setWhatsThis(QStringLiteral("ApplicationPreferencesDialog_ApplicationTab"));
     if (!createControls())
         throw std::exception();
