@@ -56,8 +56,16 @@ run_tests() {
         ctest --test-dir build/asan --output-on-failure -j"$(nproc)"
 }
 
+# The README's pictures of the dialog, from the Release build.
+screenshots() {
+    build build/release -DCMAKE_BUILD_TYPE=Release
+    step "render the README's pictures to docs/pages"
+    tools/make_screenshots.sh build/release/bin/zentrik
+}
+
 case "${1:-}" in
     demo) shift; ensure_packages; demo "$@" ;;
     test) ensure_packages; run_tests ;;
+    screenshots) PACKAGES+=(imagemagick optipng); ensure_packages; screenshots ;;
     *) echo "usage: $0 demo [zentrik options] | test" >&2; exit 2 ;;
 esac
