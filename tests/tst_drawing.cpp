@@ -78,14 +78,16 @@ struct Release {
 const Release kReleases[] = {{"R12", "_r12"},     {"R2000", "_r2000"}, {"R2004", "_r2004"}, {"R2007", "_r2007"},
                              {"R2010", ""},       {"R2013", "_r2013"}, {"R2018", "_r2018"}};
 
+// Only a layout that holds more than its viewport makes a template usable.
 struct Kind {
     const char* fixture;
     QStringList layouts;
+    bool usable;
 };
 const Kind kKinds[] = {
-    {"layout_line", {"Layout1: VIEWPORT LINE", "Model:"}},
-    {"layout_viewport_only", {"Layout1: VIEWPORT", "Model:"}},
-    {"model_only", {"Layout1:", "Model: LINE"}},
+    {"layout_line", {"Layout1: VIEWPORT LINE", "Model:"}, true},
+    {"layout_viewport_only", {"Layout1: VIEWPORT", "Model:"}, false},
+    {"model_only", {"Layout1:", "Model: LINE"}, false},
 };
 
 // Files that are no drawing to read, and one link that leads to a drawing.
@@ -205,7 +207,6 @@ void TestDrawing::readerFindsTheLayoutsOfEveryRelease()
     QCOMPARE(zkhost::testing::layoutsOf(*drawing), layouts);
 }
 
-// Only a layout that holds more than its viewport makes a template usable.
 void TestDrawing::pageChecksTemplatesOfOtherWriters_data()
 {
     QTest::addColumn<QString>("fixture");
@@ -214,7 +215,7 @@ void TestDrawing::pageChecksTemplatesOfOtherWriters_data()
         for (const Release& release : kReleases)
             QTest::addRow("%s %s", kind.fixture, release.name)
                 << QString::fromLatin1(kind.fixture) + QLatin1String(release.suffix) + QLatin1String(".dwt")
-                << (kind.layouts.first() == QLatin1String("Layout1: VIEWPORT LINE"));
+                << kind.usable;
 }
 
 void TestDrawing::pageChecksTemplatesOfOtherWriters()
