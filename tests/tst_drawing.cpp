@@ -21,8 +21,8 @@ namespace {
 
 constexpr int kApplicationRow = 4;
 const char* const kLayoutTemplateHeading = "Default Template for Layout Creation and Page Setups Overrides";
-const QString kNoLayoutsText = QStringLiteral(
-    "The selected file does not contain any initialized layouts. Please select a different file.");
+const char* const kNoLayoutsText =
+    "The selected file does not contain any initialized layouts. Please select a different file.";
 
 // How the ezdxf fixtures are changed into files as other programs write them.
 enum Change {
@@ -43,7 +43,8 @@ QByteArray withoutEntityOwners(const QByteArray& content)
     const qsizetype begin = content.indexOf("\nENTITIES\n");
     const qsizetype end = content.indexOf("\nENDSEC\n", begin);
     QString entities = QString::fromUtf8(content.mid(begin, end - begin));
-    entities.remove(QRegularExpression(QStringLiteral("\n330\n[^\n]*(?=\n)")));
+    static const QRegularExpression owner(QStringLiteral("\n330\n[^\n]*(?=\n)"));
+    entities.remove(owner);
     return content.left(begin) + entities.toUtf8() + content.mid(end);
 }
 
@@ -228,7 +229,7 @@ void TestDrawing::pageChecksTemplatesOfOtherWriters()
     Page page;
     MessageBoxAnswers answers;
     page.chooseTemplate(path);
-    QCOMPARE(answers.texts, usable ? QStringList() : QStringList(kNoLayoutsText));
+    QCOMPARE(answers.texts, usable ? QStringList() : QStringList(QLatin1String(kNoLayoutsText)));
     QCOMPARE(page.value->text(0), usable ? path : QString());
 }
 
