@@ -86,7 +86,7 @@ void resetStandInModules();
 bool loadStandInModule(const QString& fileName);
 void* standInSymbol(const wchar_t* serviceName, const wchar_t* symbol);
 // The support folder, path globals and projects, the current drawing, the font dialog's
-// answer (prefdata.cpp, drawing.cpp, fontdialog.cpp).
+// answer (prefdata.cpp, zkdbdatabase.cpp, fontdialog.cpp).
 void resetPreferenceData();
 QJsonObject preferenceDataToJson();
 void preferenceDataFromJson(const QJsonObject& object);

@@ -4,6 +4,7 @@
 #include "zkdb.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -115,11 +116,15 @@ public:
     ZkDbDatabase(const ZkDbDatabase&) = delete;
     ZkDbDatabase& operator=(const ZkDbDatabase&) = delete;
 
+    static constexpr std::int64_t kMaxFileSize = std::int64_t(256) << 20;
+
     // On the host's heap.
     static void* operator new(std::size_t bytes);
     static void operator delete(void* block);
 
     // Reads a drawing in its exchange (ASCII DXF) form; anything else is a failed read.
+    // Only a regular file (links followed) of at most kMaxFileSize bytes is read; anything
+    // else is refused unread, without waiting on a FIFO or a device.
     Zk::ErrorStatus readDwgFile(const wchar_t* fileName, int shareMode = 0, bool allowCPConversion = false,
                                 const wchar_t* password = nullptr);
     Zk::ErrorStatus getLayoutDictionary(ZkDbDictionary*& dictionary, ZkDb::OpenMode mode);

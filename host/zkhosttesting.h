@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class ZkDbDatabase;
+
 namespace zkhost::testing {
 
 // Defaults everywhere, no commands or services, an empty call log, full edition,
@@ -52,5 +54,10 @@ void setMultipleSessions(bool several);
 void setAppDefaults(bool present);
 // Reading a drawing fails by an exception instead of a status.
 void setDrawingReadsThrow(bool throws);
+// How many bytes the last readDwgFile took from its file.
+qint64 drawingBytesRead();
+// The layouts of a drawing, sorted, each as its name and the types of the entities in its
+// block: "Layout1: VIEWPORT LINE".
+QStringList layoutsOf(ZkDbDatabase& drawing);
 
 } // namespace zkhost::testing

@@ -23,34 +23,6 @@ namespace {
 
 constexpr int kApplicationRow = 4;
 
-// Clicks a button of every message box that opens while it lives, and keeps their texts.
-class MessageBoxAnswers {
-public:
-    explicit MessageBoxAnswers(const QString& button = QString()) : m_button(button)
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
-        m_timer.start();
-    }
-    QStringList texts;
-
-private:
-    void answer()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        texts << box->text();
-        QAbstractButton* chosen = box->buttons().value(0);
-        for (QAbstractButton* button : box->buttons())
-            if (button->text() == m_button)
-                chosen = button;
-        chosen->click();
-    }
-    QString m_button;
-    QTimer m_timer;
-};
-
 QString fixture(const char* name) { return QFINDTESTDATA(QStringLiteral("fixtures/") + QLatin1String(name)); }
 
 QString supportDir() { return QString::fromWCharArray(support_dir.c_str()); }

@@ -766,6 +766,25 @@ bool hasInitializedLayout(const QString& path)
     return false;
 }
 
+// Larger files are not read: a drawing is read whole, and more than once its size in memory.
+constexpr qint64 kTemplateSizeLimitMiB = 256;
+
+// Why the chosen file cannot be a template before it is read, or nothing. Only a regular
+// file is read (after links): a device would be read for ever and a FIFO would hang the
+// dialog. A file that does not exist is left to the read, which fails.
+QString templateFileRefusal(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return QString();
+    if (!file.isFile())
+        return ZkApplicationTab::tr("The selected file is not a regular file. Please select a different file.");
+    if (file.size() > kTemplateSizeLimitMiB * 1024 * 1024)
+        return ZkApplicationTab::tr("The selected file is larger than %1 MiB. Please select a different file.")
+            .arg(kTemplateSizeLimitMiB);
+    return QString();
+}
+
 } // namespace
 
 // A host operation that gives up by throwing counts as a failed check.
@@ -831,13 +850,14 @@ void ZkApplicationTab::browseForLayoutTemplate(QTreeWidgetItem* item)
         QString path = item->text(0);
         if (!browseForFile(path, kLayoutTemplate))
             return;
-        if (IsLayoutInTemplate(path)) {
+        QString refusal = templateFileRefusal(path);
+        if (refusal.isEmpty() && IsLayoutInTemplate(path)) {
             setItemText(item, path);
             return;
         }
-        QMessageBox::warning(this, tr("Zentrik"),
-                             tr("The selected file does not contain any initialized layouts. Please select a different file."),
-                             QMessageBox::Ok);
+        if (refusal.isEmpty())
+            refusal = tr("The selected file does not contain any initialized layouts. Please select a different file.");
+        QMessageBox::warning(this, tr("Zentrik"), refusal, QMessageBox::Ok);
     }
 }
 

@@ -7,12 +7,17 @@
 
 #include <QFile>
 #include <QHash>
+#include <cerrno>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zkhost::detail {
 namespace {
 
 bool g_readsThrow = false;
+qint64 g_bytesRead = 0;
 
 struct Group {
     int code;
@@ -42,22 +47,53 @@ struct Record {
     }
 };
 
-// False when the text is not a sequence of (code, value) lines ending in EOF.
-bool parseRecords(const QByteArray& content, QList<Record>& records)
+// The lines of a file without their line ends (LF or CR LF) and the blanks around them;
+// a byte order mark before the first line is not part of it.
+class Lines {
+public:
+    explicit Lines(QByteArrayView text) : m_text(text)
+    {
+        if (m_text.startsWith("\xEF\xBB\xBF"))
+            m_text = m_text.sliced(3);
+    }
+    bool next(QByteArrayView& line)
+    {
+        if (m_next >= m_text.size())
+            return false;
+        qsizetype end = m_text.indexOf('\n', m_next);
+        if (end < 0)
+            end = m_text.size();
+        line = m_text.sliced(m_next, end - m_next).trimmed();
+        m_next = end + 1;
+        return true;
+    }
+
+private:
+    QByteArrayView m_text;
+    qsizetype m_next = 0;
+};
+
+// False when the text is not a sequence of (code, value) lines ending in EOF. Comments
+// (code 999) may stand anywhere, also before the first section.
+bool parseRecords(QByteArrayView content, QList<Record>& records)
 {
-    const QList<QByteArray> lines = content.split('\n');
+    Lines lines(content);
     QString section;
-    bool ended = false;
-    for (int i = 0; i + 1 < lines.size() && !ended; i += 2) {
+    QByteArrayView codeLine;
+    QByteArrayView valueLine;
+    while (lines.next(codeLine) && lines.next(valueLine)) {
         bool isNumber = false;
-        const int code = lines[i].trimmed().toInt(&isNumber);
+        const int code = codeLine.toInt(&isNumber);
         if (!isNumber)
             return false;
-        const QString value = QString::fromUtf8(lines[i + 1]).trimmed();
+        if (code == 999)
+            continue;
+        const QString value = QString::fromUtf8(valueLine);
         if (code == 0) {
             if (records.isEmpty() && value != QLatin1String("SECTION"))
                 return false;
-            ended = value == QLatin1String("EOF");
+            if (value == QLatin1String("EOF"))
+                return true;
             if (value == QLatin1String("ENDSEC"))
                 section.clear();
             records.append({section, value, {}});
@@ -69,7 +105,7 @@ bool parseRecords(const QByteArray& content, QList<Record>& records)
             records.last().groups.append({code, value});
         }
     }
-    return ended;
+    return false;
 }
 
 class DrawingReader {
@@ -81,9 +117,10 @@ private:
     void addBlocks(const QList<Record>& records);
     void addEntities(const QList<Record>& records);
     ZkDbDictionary* addLayouts(const QList<Record>& records);
+    ZkDbBlockTableRecord* space(const QString& name);
 
     ZkDbDatabase& m_database;
-    QHash<QString, ZkDbBlockTableRecord*> m_blocks;  // by handle; owned by the database
+    QHash<QString, ZkDbBlockTableRecord*> m_blocks;  // by handle, spaces also by name; owned by the database
 };
 
 void DrawingReader::build(const QList<Record>& records)
@@ -100,7 +137,23 @@ void DrawingReader::addBlocks(const QList<Record>& records)
             m_blocks.insert(record.first(5), m_database.add<ZkDbBlockTableRecord>(toWide(record.first(2))));
 }
 
-// Entities name their block by its record's handle; a block's own start and end marks are not entities.
+// Model or paper space by its block's name, looked up once and then kept under the name,
+// which no handle can be. Files of releases without block records (R12) have none, so it is
+// made here.
+ZkDbBlockTableRecord* DrawingReader::space(const QString& name)
+{
+    ZkDbBlockTableRecord*& found = m_blocks[name];
+    for (auto it = m_blocks.cbegin(); !found && it != m_blocks.cend(); ++it)
+        if (it.value() && QString::fromWCharArray(it.value()->name()).compare(name, Qt::CaseInsensitive) == 0)
+            found = it.value();
+    if (!found)
+        found = m_database.add<ZkDbBlockTableRecord>(toWide(name));
+    return found;
+}
+
+// Entities name their block by its record's handle. Where a writer left that out, an entity
+// of the ENTITIES section is in paper space when its group 67 says so, else in model space.
+// A block's own start and end marks are not entities.
 void DrawingReader::addEntities(const QList<Record>& records)
 {
     for (const Record& record : records) {
@@ -110,7 +163,11 @@ void DrawingReader::addEntities(const QList<Record>& records)
         if (record.type == QLatin1String("BLOCK") || record.type == QLatin1String("ENDBLK")
             || record.type == QLatin1String("ENDSEC"))
             continue;
-        ZkDbBlockTableRecord* block = m_blocks.value(record.first(330));
+        const QString owner = record.first(330);
+        ZkDbBlockTableRecord* block = owner.isEmpty() ? nullptr : m_blocks.value(owner);
+        if (!block && !inBlocks)
+            block = space(record.first(67) == QLatin1String("1") ? QStringLiteral("*Paper_Space")
+                                                                  : QStringLiteral("*Model_Space"));
         if (!block)
             continue;
         ZkDbEntity* entity = record.type == QLatin1String("VIEWPORT")
@@ -136,10 +193,15 @@ ZkDbDictionary* DrawingReader::addLayouts(const QList<Record>& records)
     for (int i = 0; root && i + 1 < root->groups.size(); ++i)
         if (root->groups[i].code == 3 && root->groups[i].value == QLatin1String("ACAD_LAYOUT"))
             list = objects.value(root->groups[i + 1].value);
-    if (!list || list->type != QLatin1String("DICTIONARY"))
-        return nullptr;
+    if (list && list->type != QLatin1String("DICTIONARY"))
+        list = nullptr;
     ZkDbDictionaryIterator::Entries entries;
-    for (int i = 0; i + 1 < list->groups.size(); ++i) {
+    if (!list) {
+        // Releases before layouts (R12 to R14) have the model and one paper space.
+        for (const auto& [name, block] : {std::pair{L"Model", "*Model_Space"}, std::pair{L"Layout1", "*Paper_Space"}})
+            entries.emplace_back(name, m_database.add<ZkDbLayout>(name, space(QLatin1String(block))));
+    }
+    for (int i = 0; list && i + 1 < list->groups.size(); ++i) {
         if (list->groups[i].code != 3)
             continue;
         const Record* layout = objects.value(list->groups[i + 1].value);
@@ -153,6 +215,46 @@ ZkDbDictionary* DrawingReader::addLayouts(const QList<Record>& records)
     auto* dictionary = m_database.add<ZkDbDictionary>();
     dictionary->setEntries(&m_database, std::move(entries));
     return dictionary;
+}
+
+// Whether a file may be read: a regular file of at most ZkDbDatabase::kMaxFileSize bytes.
+// A device would be read for ever, and a FIFO would wait for a writer.
+Zk::ErrorStatus readableAs(const struct stat& info)
+{
+    if (!S_ISREG(info.st_mode))
+        return Zk::eKeyNotFound;
+    return info.st_size > ZkDbDatabase::kMaxFileSize ? Zk::eInvalidInput : Zk::eOk;
+}
+
+// The whole of a file that may be read; anything else is refused unread. The name is looked
+// at before opening, so that no device is opened, and the opened file again, in case the
+// name was changed in between; it is opened without waiting, and read up to the size seen.
+Zk::ErrorStatus readWholeFile(const QString& fileName, QByteArray& content)
+{
+    const QByteArray name = QFile::encodeName(fileName);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0)
+        return Zk::eKeyNotFound;
+    if (const Zk::ErrorStatus status = readableAs(info); status != Zk::eOk)
+        return status;
+    const int file = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return Zk::eKeyNotFound;
+    Zk::ErrorStatus status = ::fstat(file, &info) == 0 ? readableAs(info) : Zk::eKeyNotFound;
+    content.resize(status == Zk::eOk ? qsizetype(info.st_size) : 0);
+    qsizetype done = 0;
+    while (status == Zk::eOk && done < content.size()) {
+        const ssize_t got = ::read(file, content.data() + done, std::size_t(content.size() - done));
+        if (got > 0)
+            done += got;
+        else if (got == 0)
+            content.truncate(done);
+        else if (errno != EINTR)
+            status = Zk::eKeyNotFound;
+    }
+    ::close(file);
+    g_bytesRead = done;
+    return status;
 }
 
 ZkDbDatabase* currentDrawing()
@@ -229,11 +331,12 @@ Zk::ErrorStatus ZkDbDatabase::readDwgFile(const wchar_t* fileName, int, bool, co
 {
     if (g_readsThrow)
         throw std::runtime_error("drawing reader failed");
-    QFile file(fromWide(fileName));
-    if (!file.open(QIODevice::ReadOnly))
-        return Zk::eKeyNotFound;
+    g_bytesRead = 0;
+    QByteArray content;
+    if (const Zk::ErrorStatus status = readWholeFile(fromWide(fileName), content); status != Zk::eOk)
+        return status;
     QList<Record> records;
-    if (!parseRecords(file.readAll(), records))
+    if (!parseRecords(content, records))
         return Zk::eInvalidInput;
     m_objects.clear();
     m_layouts = nullptr;
@@ -262,3 +365,35 @@ void ZkDbDatabase::setProjectName(const wchar_t* name)
 }
 
 void zkhost::testing::setDrawingReadsThrow(bool throws) { g_readsThrow = throws; }
+
+qint64 zkhost::testing::drawingBytesRead() { return g_bytesRead; }
+
+QStringList zkhost::testing::layoutsOf(ZkDbDatabase& drawing)
+{
+    ZkDbDictionary* dictionary = nullptr;
+    if (drawing.getLayoutDictionary(dictionary, ZkDb::kForRead) != Zk::eOk)
+        return {};
+    QStringList layouts;
+    const std::unique_ptr<ZkDbDictionaryIterator> entries(dictionary->newIterator());
+    for (; !entries->done(); entries->next()) {
+        ZkDbObject* object = nullptr;
+        entries->getObject(object, ZkDb::kForRead);
+        const ZkDbLayout* layout = ZkDbLayout::cast(object);
+        if (!layout)
+            continue;
+        const wchar_t* name = nullptr;
+        layout->getLayoutName(name);
+        QString text = fromWide(name) + QLatin1Char(':');
+        ZkDbObject* block = nullptr;
+        drawing.openObject(block, layout->getBlockTableRecordId(), ZkDb::kForRead);
+        ZkDbBlockTableRecordIterator* rawIterator = nullptr;
+        if (auto* record = ZkDbBlockTableRecord::cast(block); record && record->newIterator(rawIterator) == Zk::eOk) {
+            const std::unique_ptr<ZkDbBlockTableRecordIterator> entities(rawIterator);
+            for (ZkDbEntity* entity = nullptr; entities->getEntity(entity, ZkDb::kForRead) == Zk::eOk; entities->step())
+                text += QLatin1Char(' ') + fromWide(entity->typeName());
+        }
+        layouts << text;
+    }
+    layouts.sort();
+    return layouts;
+}
