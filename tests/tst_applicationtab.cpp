@@ -74,6 +74,14 @@ public:
         return found.value(0);
     }
     QTreeWidgetItem* heading(const char* title) { return item(QString::fromLatin1(title)); }
+    // The item that `path` leads to from a heading, child by child.
+    QTreeWidgetItem* at(const QString& title, const QList<int>& path)
+    {
+        QTreeWidgetItem* found = item(title);
+        for (int index : path)
+            found = found ? found->child(index) : nullptr;
+        return found;
+    }
 
     QStringList childTexts(const QTreeWidgetItem* parent)
     {
@@ -178,6 +186,13 @@ private slots:
     void addOnAPlaceholderReplacesIt();
     void removingTheLastTrustedLocationLeavesAPlaceholder();
     void moveUpSwapsTheFirstTwoEntries();
+    void returnOnTheTreeDoesWhatADoubleClickDoes_data();
+    void returnOnTheTreeDoesWhatADoubleClickDoes();
+    void folderPickerStartsAtTheListsFolderOrHome_data();
+    void folderPickerStartsAtTheListsFolderOrHome();
+    void folderWithTheSeparatorStaysOutOfSearchPaths_data();
+    void folderWithTheSeparatorStaysOutOfSearchPaths();
+    void pathAccessCacheHearsOnlyOfFolders();
     void missingPathQuestion_data();
     void missingPathQuestion();
     void layoutTemplateMustHoldAnInitializedLayout();
@@ -191,6 +206,8 @@ private slots:
     void newProjectNameIsUniqueIgnoringCase();
     void projectWithOnlyPlaceholdersIsDropped();
     void projectIsRenamedFromTheKeyboard();
+    void blankProjectNameIsRefused_data();
+    void blankProjectNameIsRefused();
     void setAsCurrentWritesAtOnceAndOkSetsTheDrawing();
     void sandboxedPageHidesInternalPathsAndLocksThem();
     void folderAddedBesideInternalPathsCanBeRemoved();
@@ -468,6 +485,156 @@ void TestApplicationTab::moveUpSwapsTheFirstTwoEntries()
     QCOMPARE(supportDir(), QStringLiteral("/usr/share/zentrik/Fonts;/usr/share/zentrik/Support"));
 }
 
+void TestApplicationTab::returnOnTheTreeDoesWhatADoubleClickDoes_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QList<int>>("path");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("browses");
+    QTest::addColumn<bool>("expands");
+    QTest::newRow("Return on a support folder browses") << "Support File Search Path" << QList<int>{1}
+                                                         << int(Qt::Key_Return) << true << false;
+    QTest::newRow("Enter on a support folder browses") << "Support File Search Path" << QList<int>{0}
+                                                        << int(Qt::Key_Enter) << true << false;
+    QTest::newRow("Return on a heading opens it") << "Support File Search Path" << QList<int>{} << int(Qt::Key_Return)
+                                                  << false << true;
+    QTest::newRow("Return on the command alias file does nothing")
+        << "Command Aliases" << QList<int>{0} << int(Qt::Key_Return) << false << false;
+}
+
+// The dialog's default button never hears Return from the tree.
+void TestApplicationTab::returnOnTheTreeDoesWhatADoubleClickDoes()
+{
+    QFETCH(QString, heading);
+    QFETCH(QList<int>, path);
+    QFETCH(int, key);
+    QFETCH(bool, browses);
+    QFETCH(bool, expands);
+    Page page;
+    QTreeWidgetItem* item = page.at(heading, path);
+    QVERIFY(item);
+    page.click(item);
+    const bool expanded = item->isExpanded();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page.tree));
+    zkplatform::testing::answerOpenPanel(true, QStringLiteral("/chosen"));
+    zkhost::testing::clearCalls();
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    QVERIFY(page.driver.dialog().isVisible());
+    QCOMPARE(page.driver.dialog().result(), 0);
+    QVERIFY(zkhost::testing::calls().isEmpty());
+    QCOMPARE(zkplatform::testing::openPanelRequests().size(), browses ? 1 : 0);
+    QCOMPARE(item->text(0) == QStringLiteral("/chosen"), browses);
+    QCOMPARE(item->isExpanded(), expands ? !expanded : expanded);
+}
+
+void TestApplicationTab::folderPickerStartsAtTheListsFolderOrHome_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QList<int>>("path");
+    QTest::addColumn<bool>("add");  // else Change Path
+    QTest::addColumn<QString>("start");  // "~": the home folder
+    QTest::newRow("placeholder of an empty list: home") << "Trusted Locations" << QList<int>{0} << false << "~";
+    QTest::newRow("placeholder of a project without folders: home")
+        << "Project Files Search Path" << QList<int>{1, 0} << false << "~";
+    QTest::newRow("placeholder beside a project's folder: that folder")
+        << "Project Files Search Path" << QList<int>{0, 1} << false << "/site";
+    QTest::newRow("new entry of a list: its first folder")
+        << "Support File Search Path" << QList<int>{} << true << "/usr/share/zentrik/Support";
+    QTest::newRow("a folder: that folder") << "Support File Search Path" << QList<int>{1} << false
+                                           << "/usr/share/zentrik/Fonts";
+}
+
+void TestApplicationTab::folderPickerStartsAtTheListsFolderOrHome()
+{
+    QFETCH(QString, heading);
+    QFETCH(QList<int>, path);
+    QFETCH(bool, add);
+    QFETCH(QString, start);
+    QTemporaryDir home;
+    zkplatform::testing::setHomeDirectory(home.path());
+    zkhost::testing::setProjects({project(L"Site", {L"/site", L"Empty"}), project(L"Bare", {})});
+    Page page;
+    QTreeWidgetItem* item = page.at(heading, path);
+    QVERIFY(item);
+    page.click(item);
+    zkplatform::testing::answerOpenPanel(false);
+    if (add)
+        page.add->click();
+    else
+        page.menuAction(QStringLiteral("&Change Path"))->trigger();
+    const auto requests = zkplatform::testing::openPanelRequests();
+    QCOMPARE(requests.size(), 1);
+    QVERIFY(requests[0].folders);
+    QCOMPARE(requests[0].startPath, start == QLatin1String("~") ? home.path() : start);
+}
+
+void TestApplicationTab::folderWithTheSeparatorStaysOutOfSearchPaths_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QList<int>>("path");
+    QTest::addColumn<bool>("add");  // else Change Path
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("Add on the support path") << "Support File Search Path" << QList<int>{} << true << true;
+    QTest::newRow("Change Path on a support folder") << "Support File Search Path" << QList<int>{0} << false << true;
+    QTest::newRow("Add on a plot style folder") << "Plot Style Table Search Path" << QList<int>{0} << true << true;
+    QTest::newRow("Change Path on the web files placeholder") << "Web File Search Path" << QList<int>{0} << false
+                                                              << true;
+    QTest::newRow("Change Path on a project folder") << "Project Files Search Path" << QList<int>{0, 0} << false
+                                                     << true;
+    QTest::newRow("Change Path on the automatic save folder: one folder, no list")
+        << "Automatic Save File Location" << QList<int>{0} << false << false;
+}
+
+// A folder name holding ";" would come back from the stored list as two folders.
+void TestApplicationTab::folderWithTheSeparatorStaysOutOfSearchPaths()
+{
+    QFETCH(QString, heading);
+    QFETCH(QList<int>, path);
+    QFETCH(bool, add);
+    QFETCH(bool, refused);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("x;y"));
+    QVERIFY(QDir().mkpath(folder));
+    zkhost::testing::setProjects({project(L"Site", {L"/site"})});
+    Page page;
+    QTreeWidgetItem* item = page.at(heading, path);
+    QVERIFY(item);
+    const QStringList before = page.childTexts(item->parent() ? item->parent() : item);
+    page.click(item);
+    zkplatform::testing::answerOpenPanel(true, folder);
+    MessageBoxAnswers answers;
+    const QStringList& messages = answers.texts;
+    if (add)
+        page.add->click();
+    else
+        page.menuAction(QStringLiteral("&Change Path"))->trigger();
+    if (refused) {
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(folder) && messages[0].contains("\";\"") && messages[0].contains("search path"),
+                 qPrintable(messages[0]));
+        QCOMPARE(page.childTexts(item->parent() ? item->parent() : item), before);
+    } else {
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(item->text(0), folder);
+    }
+    zkhost::testing::clearCalls();
+    page.ok();
+    QCOMPARE(zkhost::testing::calls().join(QLatin1Char('\n')).contains(folder), !refused);
+}
+
+// The empty texture maps setting shows "<Internal>", and an empty list shows "Empty": neither
+// is a folder to give or take access to.
+void TestApplicationTab::pathAccessCacheHearsOnlyOfFolders()
+{
+    setString(L"TRUSTEDPATHS", emptyText());
+    Page page;
+    zkhost::testing::clearCalls();
+    page.ok();
+    QCOMPARE(zkhost::testing::calls(QStringLiteral("ZkPathAccessList::removePath")), QStringList());
+    QCOMPARE(zkhost::testing::calls(QStringLiteral("ZkPathAccessList::addPath")), QStringList());
+}
+
 void TestApplicationTab::missingPathQuestion_data()
 {
     QTest::addColumn<QString>("answer");
@@ -659,6 +826,35 @@ void TestApplicationTab::projectIsRenamedFromTheKeyboard()
     page.ok();
     QCOMPARE(zkhost::testing::calls(QStringLiteral("storeProjectNames")),
              QStringList(QStringLiteral("storeProjectNames(Haus Nord|/a)")));
+}
+
+void TestApplicationTab::blankProjectNameIsRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("emptied") << "";
+    QTest::newRow("blanks only") << "   ";
+}
+
+// A project without a name would not be loaded again, and its folders with it.
+void TestApplicationTab::blankProjectNameIsRefused()
+{
+    QFETCH(QString, typed);
+    zkhost::testing::setProjects({project(L"Alpha", {L"/a"})});
+    Page page;
+    QTreeWidgetItem* alpha = page.item(QStringLiteral("Alpha"));
+    page.click(alpha);
+    QTest::keyClick(page.tree, Qt::Key_F2);
+    auto* editor = page.tree->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClicks(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!page.tree->viewport()->findChild<QLineEdit*>() || !editor->isVisible());
+    QCOMPARE(alpha->text(0), QStringLiteral("Alpha"));
+    page.ok();
+    QCOMPARE(zkhost::testing::calls(QStringLiteral("storeProjectNames")),
+             QStringList(QStringLiteral("storeProjectNames(Alpha|/a)")));
 }
 
 void TestApplicationTab::setAsCurrentWritesAtOnceAndOkSetsTheDrawing()
