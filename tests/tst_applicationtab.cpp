@@ -573,17 +573,18 @@ void TestApplicationTab::folderWithTheSeparatorStaysOutOfSearchPaths_data()
 {
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QList<int>>("path");
-    QTest::addColumn<bool>("add");  // else Change Path
+    QTest::addColumn<QString>("how");  // "add", "change" (Change Path) or "type" (in place)
     QTest::addColumn<bool>("refused");
-    QTest::newRow("Add on the support path") << "Support File Search Path" << QList<int>{} << true << true;
-    QTest::newRow("Change Path on a support folder") << "Support File Search Path" << QList<int>{0} << false << true;
-    QTest::newRow("Add on a plot style folder") << "Plot Style Table Search Path" << QList<int>{0} << true << true;
-    QTest::newRow("Change Path on the web files placeholder") << "Web File Search Path" << QList<int>{0} << false
-                                                              << true;
-    QTest::newRow("Change Path on a project folder") << "Project Files Search Path" << QList<int>{0, 0} << false
+    QTest::newRow("Add on the support path") << "Support File Search Path" << QList<int>{} << "add" << true;
+    QTest::newRow("Change Path on a support folder") << "Support File Search Path" << QList<int>{0} << "change" << true;
+    QTest::newRow("Add on a plot style folder") << "Plot Style Table Search Path" << QList<int>{0} << "add" << true;
+    QTest::newRow("Change Path on the web files placeholder")
+        << "Web File Search Path" << QList<int>{0} << "change" << true;
+    QTest::newRow("Change Path on a project folder") << "Project Files Search Path" << QList<int>{0, 0} << "change"
                                                      << true;
+    QTest::newRow("typed into an emptied trusted location") << "Trusted Locations" << QList<int>{0} << "type" << true;
     QTest::newRow("Change Path on the automatic save folder: one folder, no list")
-        << "Automatic Save File Location" << QList<int>{0} << false << false;
+        << "Automatic Save File Location" << QList<int>{0} << "change" << false;
 }
 
 // A folder name holding ";" would come back from the stored list as two folders.
@@ -591,31 +592,45 @@ void TestApplicationTab::folderWithTheSeparatorStaysOutOfSearchPaths()
 {
     QFETCH(QString, heading);
     QFETCH(QList<int>, path);
-    QFETCH(bool, add);
+    QFETCH(QString, how);
     QFETCH(bool, refused);
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("x;y"));
     QVERIFY(QDir().mkpath(folder));
     zkhost::testing::setProjects({project(L"Site", {L"/site"})});
+    setString(L"TRUSTEDPATHS", QStringLiteral("/only"));
     Page page;
     QTreeWidgetItem* item = page.at(heading, path);
     QVERIFY(item);
-    const QStringList before = page.childTexts(item->parent() ? item->parent() : item);
-    page.click(item);
-    zkplatform::testing::answerOpenPanel(true, folder);
+    QTreeWidgetItem* list = item->parent() ? item->parent() : item;
+    const int entries = list->childCount();
     MessageBoxAnswers answers;
-    const QStringList& messages = answers.texts;
-    if (add)
+    if (how == QLatin1String("type")) {
+        // An entry left empty is edited in place by Add; the fixture empties one directly.
+        item->setText(0, QString());
+        page.click(item);
         page.add->click();
-    else
-        page.menuAction(QStringLiteral("&Change Path"))->trigger();
-    if (refused) {
-        QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].contains(folder) && messages[0].contains("\";\"") && messages[0].contains("search path"),
-                 qPrintable(messages[0]));
-        QCOMPARE(page.childTexts(item->parent() ? item->parent() : item), before);
+        auto* editor = page.tree->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, folder);
+        QTest::keyClick(editor, Qt::Key_Return);
     } else {
-        QVERIFY(messages.isEmpty());
+        page.click(item);
+        zkplatform::testing::answerOpenPanel(true, folder);
+        if (how == QLatin1String("add"))
+            page.add->click();
+        else
+            page.menuAction(QStringLiteral("&Change Path"))->trigger();
+    }
+    if (refused) {
+        QTRY_COMPARE(answers.texts.size(), 1);
+        const QString message = answers.texts[0];
+        QVERIFY2(message.contains(folder) && message.contains("\";\"") && message.contains("search path"),
+                 qPrintable(message));
+        QVERIFY(!page.childTexts(list).contains(folder));
+        QCOMPARE(list->childCount(), entries);
+    } else {
+        QVERIFY(answers.texts.isEmpty());
         QCOMPARE(item->text(0), folder);
     }
     zkhost::testing::clearCalls();
