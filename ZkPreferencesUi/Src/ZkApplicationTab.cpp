@@ -756,9 +756,12 @@ QString ZkApplicationTab::folderToStartIn(const QTreeWidgetItem* item)
 bool ZkApplicationTab::isInSeparatedList(const QTreeWidgetItem* item) const
 {
     static const decltype(Node::sync) kSeparatedLists[] = {
-        &ZkApplicationTab::syncSearchPath,           &ZkApplicationTab::syncSearchTrustPath,
-        &ZkApplicationTab::syncProjectSearchPath,    &ZkApplicationTab::syncStyleSheetSearchPath,
-        &ZkApplicationTab::syncColorBookLoc,         &ZkApplicationTab::syncAVESearchPath,
+        &ZkApplicationTab::syncSearchPath,
+        &ZkApplicationTab::syncSearchTrustPath,
+        &ZkApplicationTab::syncProjectSearchPath,
+        &ZkApplicationTab::syncStyleSheetSearchPath,
+        &ZkApplicationTab::syncColorBookLoc,
+        &ZkApplicationTab::syncAVESearchPath,
         &ZkApplicationTab::syncIESPath,
     };
     for (const QTreeWidgetItem* up = item; up; up = up->parent()) {
