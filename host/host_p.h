@@ -63,6 +63,8 @@ void resetSysVars();
 QJsonObject sysVarsToJson();
 // Each returns a warning for every entry it skipped, naming the entry.
 QStringList sysVarsFromJson(const QJsonObject& object);
+// A JSON value as it stands in the file, for those warnings.
+QString jsonText(const QJsonValue& value);
 
 // Registry keys, by lower-case full path.
 QMap<QString, RegKey>& registryKeys();
@@ -89,7 +91,7 @@ void* standInSymbol(const wchar_t* serviceName, const wchar_t* symbol);
 // answer (prefdata.cpp, zkdbdatabase.cpp, fontdialog.cpp).
 void resetPreferenceData();
 QJsonObject preferenceDataToJson();
-void preferenceDataFromJson(const QJsonObject& object);
+QStringList preferenceDataFromJson(const QJsonObject& object);
 void resetDrawings();
 void resetFontDialog();
 void resetDatabase();

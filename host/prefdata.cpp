@@ -49,6 +49,33 @@ QString projectText(const CProjectName& project)
     return parts.join(QLatin1Char('|'));
 }
 
+// A project is kept with those of its folders that are strings; one without a name cannot
+// be kept, so the warning gives the whole entry, folders and all.
+QStringList projectFromJson(const QJsonValue& entry, int number, std::vector<CProjectName>& projects)
+{
+    const QString where = QStringLiteral("preferenceData \"projects\" entry %1").arg(number);
+    const QJsonObject object = entry.toObject();
+    const QString name = object.value("name").toString();
+    if (name.isEmpty())
+        return {QStringLiteral("%1: %2 has no name; the project and its folders are skipped").arg(where, jsonText(entry))};
+    QStringList warnings;
+    CProjectName project;
+    project.name = toWide(name).c_str();
+    const QJsonValue list = object.value("folders");
+    if (!list.isArray() && !list.isUndefined())
+        warnings << QStringLiteral("%1 (\"%2\"): folders %3 are not a list; skipped").arg(where, name, jsonText(list));
+    const QJsonArray folders = list.toArray();
+    for (int i = 0; i < folders.size(); ++i) {
+        if (folders[i].isString())
+            project.folders.push_back(ZkString(toWide(folders[i].toString()).c_str()));
+        else
+            warnings << QStringLiteral("%1 (\"%2\") folder %3: %4 is not a string; skipped")
+                            .arg(where, name).arg(i + 1).arg(jsonText(folders[i]));
+    }
+    projects.push_back(project);
+    return warnings;
+}
+
 } // namespace
 
 // The support folders, the path settings and the projects, as the state file keeps them.
@@ -68,29 +95,35 @@ QJsonObject preferenceDataToJson()
                        {"projects", projects}};
 }
 
-// Entries of the wrong type keep what the host has.
-void preferenceDataFromJson(const QJsonObject& object)
+// Entries of the wrong type keep what the host has, and each is named.
+QStringList preferenceDataFromJson(const QJsonObject& object)
 {
-    const auto text = [&object](const char* name, auto assign) {
-        if (object.value(QLatin1String(name)).isString())
-            assign(toWide(object.value(QLatin1String(name)).toString()));
+    QStringList warnings;
+    const auto text = [&object, &warnings](const char* name, auto assign) {
+        const QJsonValue value = object.value(QLatin1String(name));
+        if (value.isString())
+            assign(toWide(value.toString()));
+        else if (!value.isUndefined())
+            warnings << QStringLiteral("preferenceData \"%1\": %2 is not a string; skipped")
+                            .arg(QLatin1String(name), jsonText(value));
     };
     text("supportFolders", [](const std::wstring& value) { support_dir = heapCopy(value.c_str()); });
     text("webFilePaths", [](const std::wstring& value) { strIESPaths = value.c_str(); });
     text("plotStylePaths", [](const std::wstring& value) { strPrStylesFile = value.c_str(); });
     text("textureMapPaths", [](const std::wstring& value) { strPrefAVEMaps = value.c_str(); });
-    if (!object.value("projects").isArray())
-        return;
-    std::vector<CProjectName> projects;
-    for (const QJsonValue& entry : object.value("projects").toArray()) {
-        CProjectName project;
-        project.name = toWide(entry.toObject().value("name").toString()).c_str();
-        for (const QJsonValue& folder : entry.toObject().value("folders").toArray())
-            project.folders.push_back(ZkString(toWide(folder.toString()).c_str()));
-        if (!project.name.empty())
-            projects.push_back(project);
+    const QJsonValue entries = object.value("projects");
+    if (!entries.isArray()) {
+        if (!entries.isUndefined())
+            warnings << QStringLiteral("preferenceData \"projects\": %1 is not a list; no projects are loaded")
+                            .arg(jsonText(entries));
+        return warnings;
     }
+    const QJsonArray list = entries.toArray();
+    std::vector<CProjectName> projects;
+    for (int i = 0; i < list.size(); ++i)
+        warnings << projectFromJson(list[i], i + 1, projects);
     prefState().projects = projects;
+    return warnings;
 }
 
 void resetPreferenceData()

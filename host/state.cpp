@@ -68,7 +68,7 @@ QStringList applyState(const QJsonObject& root)
     if (root.contains("colors"))
         warnings << detail::colorsFromJson(root.value("colors").toArray());
     detail::prefsFromJson(root.value("prefs").toObject());
-    detail::preferenceDataFromJson(root.value("preferenceData").toObject());
+    warnings << detail::preferenceDataFromJson(root.value("preferenceData").toObject());
     detail::settings().defaultSaveFormat = root.value("defaultSaveFormat").toInt(detail::Settings().defaultSaveFormat);
     return warnings;
 }

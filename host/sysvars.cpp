@@ -136,13 +136,6 @@ QJsonObject& unknownSysVars()
     return entries;
 }
 
-// A JSON value as it stands in the file, for messages.
-QString jsonText(const QJsonValue& value)
-{
-    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
-}
-
 // Sets `var` from its entry in a state file; the reason when the entry does not fit it.
 QString assign(SysVar& var, const QJsonValue& entry)
 {
@@ -171,6 +164,12 @@ QString assign(SysVar& var, const QJsonValue& entry)
 }
 
 } // namespace
+
+QString jsonText(const QJsonValue& value)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
 
 // Built on first use, so the host has its defaults before anyone resets it.
 QMap<QString, SysVar>& sysVars()

@@ -46,6 +46,14 @@ public:
         return found.value(0);
     }
     QTreeWidgetItem* heading(const char* title) { return item(QString::fromLatin1(title)); }
+    // The item that `path` leads to from a heading, child by child.
+    QTreeWidgetItem* at(const QString& title, const QList<int>& path)
+    {
+        QTreeWidgetItem* found = item(title);
+        for (int index : path)
+            found = found ? found->child(index) : nullptr;
+        return found;
+    }
 
     QStringList childTexts(const QTreeWidgetItem* parent)
     {
@@ -150,6 +158,13 @@ private slots:
     void addOnAPlaceholderReplacesIt();
     void removingTheLastTrustedLocationLeavesAPlaceholder();
     void moveUpSwapsTheFirstTwoEntries();
+    void returnOnTheTreeDoesWhatADoubleClickDoes_data();
+    void returnOnTheTreeDoesWhatADoubleClickDoes();
+    void folderPickerStartsAtTheListsFolderOrHome_data();
+    void folderPickerStartsAtTheListsFolderOrHome();
+    void folderWithTheSeparatorStaysOutOfSearchPaths_data();
+    void folderWithTheSeparatorStaysOutOfSearchPaths();
+    void pathAccessCacheHearsOnlyOfFolders();
     void missingPathQuestion_data();
     void missingPathQuestion();
     void layoutTemplateMustHoldAnInitializedLayout();
@@ -163,6 +178,8 @@ private slots:
     void newProjectNameIsUniqueIgnoringCase();
     void projectWithOnlyPlaceholdersIsDropped();
     void projectIsRenamedFromTheKeyboard();
+    void blankProjectNameIsRefused_data();
+    void blankProjectNameIsRefused();
     void setAsCurrentWritesAtOnceAndOkSetsTheDrawing();
     void sandboxedPageHidesInternalPathsAndLocksThem();
     void folderAddedBesideInternalPathsCanBeRemoved();
@@ -440,6 +457,171 @@ void TestApplicationTab::moveUpSwapsTheFirstTwoEntries()
     QCOMPARE(supportDir(), QStringLiteral("/usr/share/zentrik/Fonts;/usr/share/zentrik/Support"));
 }
 
+void TestApplicationTab::returnOnTheTreeDoesWhatADoubleClickDoes_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QList<int>>("path");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("browses");
+    QTest::addColumn<bool>("expands");
+    QTest::newRow("Return on a support folder browses") << "Support File Search Path" << QList<int>{1}
+                                                         << int(Qt::Key_Return) << true << false;
+    QTest::newRow("Enter on a support folder browses") << "Support File Search Path" << QList<int>{0}
+                                                        << int(Qt::Key_Enter) << true << false;
+    QTest::newRow("Return on a heading opens it") << "Support File Search Path" << QList<int>{} << int(Qt::Key_Return)
+                                                  << false << true;
+    QTest::newRow("Return on the command alias file does nothing")
+        << "Command Aliases" << QList<int>{0} << int(Qt::Key_Return) << false << false;
+}
+
+// The dialog's default button never hears Return from the tree.
+void TestApplicationTab::returnOnTheTreeDoesWhatADoubleClickDoes()
+{
+    QFETCH(QString, heading);
+    QFETCH(QList<int>, path);
+    QFETCH(int, key);
+    QFETCH(bool, browses);
+    QFETCH(bool, expands);
+    Page page;
+    QTreeWidgetItem* item = page.at(heading, path);
+    QVERIFY(item);
+    page.click(item);
+    const bool expanded = item->isExpanded();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page.tree));
+    zkplatform::testing::answerOpenPanel(true, QStringLiteral("/chosen"));
+    zkhost::testing::clearCalls();
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    QVERIFY(page.driver.dialog().isVisible());
+    QCOMPARE(page.driver.dialog().result(), 0);
+    QVERIFY(zkhost::testing::calls().isEmpty());
+    QCOMPARE(zkplatform::testing::openPanelRequests().size(), browses ? 1 : 0);
+    QCOMPARE(item->text(0) == QStringLiteral("/chosen"), browses);
+    QCOMPARE(item->isExpanded(), expands ? !expanded : expanded);
+}
+
+void TestApplicationTab::folderPickerStartsAtTheListsFolderOrHome_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QList<int>>("path");
+    QTest::addColumn<bool>("add");  // else Change Path
+    QTest::addColumn<QString>("start");  // "~": the home folder
+    QTest::newRow("placeholder of an empty list: home") << "Trusted Locations" << QList<int>{0} << false << "~";
+    QTest::newRow("placeholder of a project without folders: home")
+        << "Project Files Search Path" << QList<int>{1, 0} << false << "~";
+    QTest::newRow("placeholder beside a project's folder: that folder")
+        << "Project Files Search Path" << QList<int>{0, 1} << false << "/site";
+    QTest::newRow("new entry of a list: its first folder")
+        << "Support File Search Path" << QList<int>{} << true << "/usr/share/zentrik/Support";
+    QTest::newRow("a folder: that folder") << "Support File Search Path" << QList<int>{1} << false
+                                           << "/usr/share/zentrik/Fonts";
+}
+
+void TestApplicationTab::folderPickerStartsAtTheListsFolderOrHome()
+{
+    QFETCH(QString, heading);
+    QFETCH(QList<int>, path);
+    QFETCH(bool, add);
+    QFETCH(QString, start);
+    QTemporaryDir home;
+    zkplatform::testing::setHomeDirectory(home.path());
+    zkhost::testing::setProjects({project(L"Site", {L"/site", L"Empty"}), project(L"Bare", {})});
+    Page page;
+    QTreeWidgetItem* item = page.at(heading, path);
+    QVERIFY(item);
+    page.click(item);
+    zkplatform::testing::answerOpenPanel(false);
+    if (add)
+        page.add->click();
+    else
+        page.menuAction(QStringLiteral("&Change Path"))->trigger();
+    const auto requests = zkplatform::testing::openPanelRequests();
+    QCOMPARE(requests.size(), 1);
+    QVERIFY(requests[0].folders);
+    QCOMPARE(requests[0].startPath, start == QLatin1String("~") ? home.path() : start);
+}
+
+void TestApplicationTab::folderWithTheSeparatorStaysOutOfSearchPaths_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QList<int>>("path");
+    QTest::addColumn<QString>("how");  // "add", "change" (Change Path) or "type" (in place)
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("Add on the support path") << "Support File Search Path" << QList<int>{} << "add" << true;
+    QTest::newRow("Change Path on a support folder") << "Support File Search Path" << QList<int>{0} << "change" << true;
+    QTest::newRow("Add on a plot style folder") << "Plot Style Table Search Path" << QList<int>{0} << "add" << true;
+    QTest::newRow("Change Path on the web files placeholder")
+        << "Web File Search Path" << QList<int>{0} << "change" << true;
+    QTest::newRow("Change Path on a project folder") << "Project Files Search Path" << QList<int>{0, 0} << "change"
+                                                     << true;
+    QTest::newRow("typed into an emptied trusted location") << "Trusted Locations" << QList<int>{0} << "type" << true;
+    QTest::newRow("Change Path on the automatic save folder: one folder, no list")
+        << "Automatic Save File Location" << QList<int>{0} << "change" << false;
+}
+
+// A folder name holding ";" would come back from the stored list as two folders.
+void TestApplicationTab::folderWithTheSeparatorStaysOutOfSearchPaths()
+{
+    QFETCH(QString, heading);
+    QFETCH(QList<int>, path);
+    QFETCH(QString, how);
+    QFETCH(bool, refused);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("x;y"));
+    QVERIFY(QDir().mkpath(folder));
+    zkhost::testing::setProjects({project(L"Site", {L"/site"})});
+    setString(L"TRUSTEDPATHS", QStringLiteral("/only"));
+    Page page;
+    QTreeWidgetItem* item = page.at(heading, path);
+    QVERIFY(item);
+    QTreeWidgetItem* list = item->parent() ? item->parent() : item;
+    const int entries = list->childCount();
+    MessageBoxAnswers answers;
+    if (how == QLatin1String("type")) {
+        // An entry left empty is edited in place by Add; the fixture empties one directly.
+        item->setText(0, QString());
+        page.click(item);
+        page.add->click();
+        auto* editor = page.tree->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, folder);
+        QTest::keyClick(editor, Qt::Key_Return);
+    } else {
+        page.click(item);
+        zkplatform::testing::answerOpenPanel(true, folder);
+        if (how == QLatin1String("add"))
+            page.add->click();
+        else
+            page.menuAction(QStringLiteral("&Change Path"))->trigger();
+    }
+    if (refused) {
+        QTRY_COMPARE(answers.texts.size(), 1);
+        const QString message = answers.texts[0];
+        QVERIFY2(message.contains(folder) && message.contains("\";\"") && message.contains("search path"),
+                 qPrintable(message));
+        QVERIFY(!page.childTexts(list).contains(folder));
+        QCOMPARE(list->childCount(), entries);
+    } else {
+        QVERIFY(answers.texts.isEmpty());
+        QCOMPARE(item->text(0), folder);
+    }
+    zkhost::testing::clearCalls();
+    page.ok();
+    QCOMPARE(zkhost::testing::calls().join(QLatin1Char('\n')).contains(folder), !refused);
+}
+
+// The empty texture maps setting shows "<Internal>", and an empty list shows "Empty": neither
+// is a folder to give or take access to.
+void TestApplicationTab::pathAccessCacheHearsOnlyOfFolders()
+{
+    setString(L"TRUSTEDPATHS", emptyText());
+    Page page;
+    zkhost::testing::clearCalls();
+    page.ok();
+    QCOMPARE(zkhost::testing::calls(QStringLiteral("ZkPathAccessList::removePath")), QStringList());
+    QCOMPARE(zkhost::testing::calls(QStringLiteral("ZkPathAccessList::addPath")), QStringList());
+}
+
 void TestApplicationTab::missingPathQuestion_data()
 {
     QTest::addColumn<QString>("answer");
@@ -631,6 +813,35 @@ void TestApplicationTab::projectIsRenamedFromTheKeyboard()
     page.ok();
     QCOMPARE(zkhost::testing::calls(QStringLiteral("storeProjectNames")),
              QStringList(QStringLiteral("storeProjectNames(Haus Nord|/a)")));
+}
+
+void TestApplicationTab::blankProjectNameIsRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("emptied") << "";
+    QTest::newRow("blanks only") << "   ";
+}
+
+// A project without a name would not be loaded again, and its folders with it.
+void TestApplicationTab::blankProjectNameIsRefused()
+{
+    QFETCH(QString, typed);
+    zkhost::testing::setProjects({project(L"Alpha", {L"/a"})});
+    Page page;
+    QTreeWidgetItem* alpha = page.item(QStringLiteral("Alpha"));
+    page.click(alpha);
+    QTest::keyClick(page.tree, Qt::Key_F2);
+    auto* editor = page.tree->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClicks(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!page.tree->viewport()->findChild<QLineEdit*>() || !editor->isVisible());
+    QCOMPARE(alpha->text(0), QStringLiteral("Alpha"));
+    page.ok();
+    QCOMPARE(zkhost::testing::calls(QStringLiteral("storeProjectNames")),
+             QStringList(QStringLiteral("storeProjectNames(Alpha|/a)")));
 }
 
 void TestApplicationTab::setAsCurrentWritesAtOnceAndOkSetsTheDrawing()

@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -126,6 +127,7 @@ private slots:
     void screenshotsRenderEveryPageAndLeaveTheStateAlone();
     void quitSavesAStateThatLoadsAgain();
     void brokenStateIsReportedAndKept();
+    void projectWithoutANameIsNamedOnStandardErrorAndInTheHistory();
     void pageOutOfRangeIsRefused();
     void unsavedChangesAreReportedWhereNobodyCanAnswer_data();
     void unsavedChangesAreReportedWhereNobodyCanAnswer();
@@ -175,6 +177,28 @@ void TestDemoHost::brokenStateIsReportedAndKept()
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.err.contains("zentrik: " + state + ": "), qPrintable(run.err));
     QCOMPARE(contents(state), QByteArray("{"));
+}
+
+// As a system variable that does not fit: the host starts without the project, and says so.
+// The window first: the run of zentrik saves the state again, without the project.
+void TestDemoHost::projectWithoutANameIsNamedOnStandardErrorAndInTheHistory()
+{
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("state.json"));
+    writeFile(state, R"({"version": 1, "preferenceData": {"projects": [{"name": "", "folders": ["/site"]}]}})");
+    const QString warning = state + R"(: preferenceData "projects" entry 1: {"folders":["/site"],"name":""} has no name)";
+
+    ZkStateFile file(state);
+    file.load();
+    ZkDemoMainWindow window;
+    window.setStateFile(&file);
+    auto* history = window.findChild<QPlainTextEdit*>();
+    QVERIFY(history);
+    QVERIFY2(history->toPlainText().contains("zentrik: " + warning), qPrintable(history->toPlainText()));
+
+    const Run run = zentrik({"--state", state, "--command", "QUIT"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.contains("zentrik: " + warning), qPrintable(run.err));
 }
 
 void TestDemoHost::pageOutOfRangeIsRefused()

@@ -62,6 +62,8 @@ private slots:
     void filterSandboxedHidesInternalFoldersAndKeepsThemInFront();
     void filterSandboxedReportsRemovalsBeforeAdditions();
     void filterDropsPlaceholders();
+    void pathAccessCacheHearsOnlyOfFolders_data();
+    void pathAccessCacheHearsOnlyOfFolders();
     void comparisonMatchesTheScanOnListsWithDuplicates();
     void supportPathGoesToTheHostAndItsEnvironment_data();
     void supportPathGoesToTheHostAndItsEnvironment();
@@ -126,6 +128,37 @@ void TestFileLocations::filterDropsPlaceholders()
     QCOMPARE(getString(L"TRUSTEDPATHS"), QString());
     QCOMPARE(zkhost::testing::calls(QStringLiteral("ZkPathAccessList::removePath")),
              QStringList(QStringLiteral("ZkPathAccessList::removePath(/a, 2)")));
+}
+
+void TestFileLocations::pathAccessCacheHearsOnlyOfFolders_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QStringList>("cacheCalls");
+    const auto remove = [](const char* path) { return QStringLiteral("ZkPathAccessList::removePath(%1, 2)").arg(path); };
+    const auto add = [](const char* path) { return QStringLiteral("ZkPathAccessList::addPath(%1, 2)").arg(path); };
+    QTest::newRow("empty texture maps shown as <Internal>, unchanged") << "" << internalPathText() << QStringList();
+    QTest::newRow("<Internal> replaced by a folder") << "" << "/tex" << QStringList(add("/tex"));
+    QTest::newRow("folder replaced by the placeholder") << "/tex" << emptyPathText() << QStringList(remove("/tex"));
+    QTest::newRow("stored \"Empty\" dropped") << emptyPathText() << emptyPathText() << QStringList();
+    QTest::newRow("stored \"Empty\" beside a folder") << emptyPathText() + ";/a" << "/a;/b" << QStringList(add("/b"));
+}
+
+// The texture maps proxy reads an empty setting as "<Internal>": neither that nor "Empty"
+// is a folder the cache could give access to or take it from.
+void TestFileLocations::pathAccessCacheHearsOnlyOfFolders()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, written);
+    QFETCH(QStringList, cacheCalls);
+    strPrefAVEMaps = stored.toStdWString().c_str();
+    auto filter = createFilter(new ZkValueProxyCStringRefInternal(&strPrefAVEMaps));
+    filter->toString();
+    zkhost::testing::clearCalls();
+    filter->fromString(written);
+    QCOMPARE(zkhost::testing::calls(QStringLiteral("ZkPathAccessList::removePath"))
+                 + zkhost::testing::calls(QStringLiteral("ZkPathAccessList::addPath")),
+             cacheCalls);
 }
 
 void TestFileLocations::comparisonMatchesTheScanOnListsWithDuplicates()

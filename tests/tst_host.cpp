@@ -291,6 +291,21 @@ void TestHost::stateEntryThatDoesNotFitIsSkippedAndNamed_data()
         << QByteArray(R"("registry": {"HKEY_CURRENT_USER\\Software\\Test": {"left": {"dword": 2.5}}})") << short(6)
         << "registry \"HKEY_CURRENT_USER\\Software\\Test\" value \"left\": neither a string nor a whole number";
     QTest::newRow("colors too short") << QByteArray(R"("colors": [1, 2])") << short(6) << "colors: not a record of";
+    // The warning shows the folders of a project it cannot keep, so that they can be recovered.
+    QTest::newRow("project without a name")
+        << QByteArray(R"("preferenceData": {"projects": [{"name": "", "folders": ["/a", "/b"]}]})") << short(6)
+        << "preferenceData \"projects\" entry 1: {\"folders\":[\"/a\",\"/b\"],\"name\":\"\"} has no name; "
+           "the project and its folders are skipped";
+    QTest::newRow("project folder a number")
+        << QByteArray(R"("preferenceData": {"projects": [{"name": "Bridge", "folders": ["/a", 5]}]})") << short(6)
+        << "preferenceData \"projects\" entry 1 (\"Bridge\") folder 2: 5 is not a string; skipped";
+    QTest::newRow("project folders not a list")
+        << QByteArray(R"("preferenceData": {"projects": [{"name": "Bridge", "folders": "/a"}]})") << short(6)
+        << "preferenceData \"projects\" entry 1 (\"Bridge\"): folders \"/a\" are not a list; skipped";
+    QTest::newRow("projects not a list") << QByteArray(R"("preferenceData": {"projects": {"name": "Bridge"}})")
+                                         << short(6) << "preferenceData \"projects\": {\"name\":\"Bridge\"} is not a list";
+    QTest::newRow("support folders a number") << QByteArray(R"("preferenceData": {"supportFolders": 5})") << short(6)
+                                              << "preferenceData \"supportFolders\": 5 is not a string; skipped";
 }
 
 // One entry that does not fit costs only that entry: the next one still loads.

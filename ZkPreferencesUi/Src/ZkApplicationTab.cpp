@@ -4,6 +4,7 @@
 #include "ZkPreferencesUtils.h"
 #include "ZkValueProxyPath.h"
 
+#include <ZkBundlePaths.h>
 #include <ZkxUiWidgets.h>
 #include <Zkx.h>
 #include <zkdbdatabase.h>
@@ -14,10 +15,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -252,6 +256,7 @@ QLayout* ZkApplicationTab::createTreeColumn()
     tree->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The edit key as well, so that project names can be renamed without the mouse.
     tree->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    tree->installEventFilter(this);
     connect(tree, SIGNAL(itemDoubleClicked(QTreeWidgetItem*,int)), this, SLOT(onItemDoubleClicked(QTreeWidgetItem*,int)));
     connect(tree, SIGNAL(itemSelectionChanged()), this, SLOT(onItemSelectionChanged()));
     connect(tree->itemDelegate(), SIGNAL(closeEditor(QWidget*,QAbstractItemDelegate::EndEditHint)), this,
@@ -479,6 +484,30 @@ void ZkApplicationTab::editInPlace(QTreeWidgetItem* item)
 {
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     tree->editItem(item, 0);
+}
+
+// Return and Enter stay in the tree: left to it, they would press the dialog's default
+// button and apply every pending change. Those of an open editor come up through the tree
+// without its focus, and the tree ends the edit with them itself.
+bool ZkApplicationTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tree && event->type() == QEvent::KeyPress && tree->hasFocus()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (QTreeWidgetItem* item = tree->currentItem())
+                activateItem(item);
+            return true;
+        }
+    }
+    return ZkPreferencePage::eventFilter(watched, event);
+}
+
+// What a double-click does: the tree opens or closes an item with children, then the page acts.
+void ZkApplicationTab::activateItem(QTreeWidgetItem* item)
+{
+    if (item->childCount() > 0 && tree->expandsOnDoubleClick())
+        item->setExpanded(!item->isExpanded());
+    onItemDoubleClicked(item, 0);
 }
 
 // --- Between settings and the tree -------------------------------------------------------
@@ -713,6 +742,54 @@ bool ZkApplicationTab::browseForFolder(QString& path)
     return true;
 }
 
+// A placeholder or a new entry starts where its list does, or else in the home folder.
+QString ZkApplicationTab::folderToStartIn(const QTreeWidgetItem* item)
+{
+    if (isFolderText(item->text(0)))
+        return item->text(0);
+    const QTreeWidgetItem* parent = item->parent();
+    for (int i = 0; parent && i < parent->childCount(); ++i)
+        if (isFolderText(parent->child(i)->text(0)))
+            return parent->child(i)->text(0);
+    return zkplatform::homeDirectory();
+}
+
+// The headings whose folders the host keeps in one text, separated by ";". The nearest
+// heading counts: the plot style heading stands under a group heading.
+bool ZkApplicationTab::isInSeparatedList(const QTreeWidgetItem* item) const
+{
+    static const decltype(Node::sync) kSeparatedLists[] = {
+        &ZkApplicationTab::syncSearchPath,
+        &ZkApplicationTab::syncSearchTrustPath,
+        &ZkApplicationTab::syncProjectSearchPath,
+        &ZkApplicationTab::syncStyleSheetSearchPath,
+        &ZkApplicationTab::syncColorBookLoc,
+        &ZkApplicationTab::syncAVESearchPath,
+        &ZkApplicationTab::syncIESPath,
+    };
+    for (const QTreeWidgetItem* up = item; up; up = up->parent()) {
+        const auto heading = std::find(headings.begin(), headings.end(), up);
+        if (heading != headings.end()) {
+            const auto sync = FileTabNodes[heading - headings.begin()].sync;
+            return std::find(std::begin(kSeparatedLists), std::end(kSeparatedLists), sync) != std::end(kSeparatedLists);
+        }
+    }
+    return false;
+}
+
+// Stored in such a list, a folder with the separator in its name would come back as two.
+bool ZkApplicationTab::isStorableFolder(const QTreeWidgetItem* item, const QString& folder)
+{
+    if (!folder.contains(QChar(kSeparator)) || !isInSeparatedList(item))
+        return true;
+    QMessageBox::warning(this, tr("Zentrik"),
+                         tr("The folder \"%1\" cannot be stored in a search path: \"%2\" separates the folders "
+                            "of a search path and cannot be part of a folder's name.")
+                             .arg(folder, QChar(kSeparator)),
+                         QMessageBox::Ok);
+    return false;
+}
+
 namespace {
 
 // A layout is usable when it is a paper space layout whose block holds something besides
@@ -818,7 +895,8 @@ void ZkApplicationTab::onItemDoubleClicked(QTreeWidgetItem* item, int)
     } else if (flags & kProjectName) {
         // the tree edits project names itself
     } else if (flags & kBrowseFolder) {
-        if (browseForFolder(path)) {
+        path = folderToStartIn(item);
+        if (browseForFolder(path) && isStorableFolder(item, path)) {
             setItemText(item, path);
             if (flags & kProjectPath)
                 setItemIcon(item, 0);
@@ -991,12 +1069,18 @@ void ZkApplicationTab::onItemEditDone()
 {
     QTreeWidgetItem* item = selectedItem();
     quint64 flags = 0;
-    if (bAlreadyRemoving || !item || !getItemFlags(item, flags) || (flags & kProjectName))
+    if (bAlreadyRemoving || !item || !getItemFlags(item, flags))
         return;
+    if (flags & kProjectName) {
+        keepProjectName(item);
+        return;
+    }
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     if (item->statusTip(0) == QLatin1String(kNewItemTip))
         return;
-    if (!item->text(0).isEmpty() && !pathExists(item->text(0))) {
+    if (!isStorableFolder(item, item->text(0))) {
+        item->setText(0, textBeforeEdit);
+    } else if (!item->text(0).isEmpty() && !pathExists(item->text(0))) {
         askAboutMissingPath(item);
     } else if (item->text(0).isEmpty() && item->parent() && item->parent()->childCount() >= 2) {
         QTreeWidgetItem* parent = item->parent();
@@ -1054,6 +1138,13 @@ void ZkApplicationTab::initializeProjectTree(QTreeWidgetItem* heading)
         if (project.folders.empty())
             addNewPathtoProject(item);
     }
+}
+
+// A project without a name is not kept by the host: a blank name gives back the last one,
+// which the tooltip still holds, as the tree's own edit changes only the text.
+void ZkApplicationTab::keepProjectName(QTreeWidgetItem* project)
+{
+    setItemText(project, project->text(0).trimmed().isEmpty() ? project->toolTip(0) : project->text(0));
 }
 
 QTreeWidgetItem* ZkApplicationTab::addProject(QTreeWidgetItem* heading, const QString& name, int icon)

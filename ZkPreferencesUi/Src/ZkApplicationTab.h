@@ -30,6 +30,9 @@ public:
 public slots:
     bool updateDwgState() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 protected slots:
     void onItemDoubleClicked(QTreeWidgetItem* item, int column);
     void onItemSelectionChanged();
@@ -69,6 +72,7 @@ private:
     void updateButtonStates();
     bool isChangePathAllowed(quint64 flags) const;
     void editInPlace(QTreeWidgetItem* item);
+    void activateItem(QTreeWidgetItem* item);
 
     // Between settings and the tree.
     void createTreeItemsFromList(QTreeWidgetItem* item, ZkValueProxyString* proxy, quint64 flags, wchar_t separator,
@@ -102,6 +106,9 @@ private:
     // Path actions.
     bool browseForFile(QString& path, quint64 flags);
     bool browseForFolder(QString& path);
+    static QString folderToStartIn(const QTreeWidgetItem* item);
+    bool isInSeparatedList(const QTreeWidgetItem* item) const;
+    bool isStorableFolder(const QTreeWidgetItem* item, const QString& folder);
     static bool IsLayoutInTemplate(QString& path);
     void selectFont(QTreeWidgetItem* item);
     void browseForLayoutTemplate(QTreeWidgetItem* item);
@@ -113,6 +120,7 @@ private:
 
     // Projects.
     void initializeProjectTree(QTreeWidgetItem* heading);
+    static void keepProjectName(QTreeWidgetItem* project);
     void saveProjectFolderChanges();
     QTreeWidgetItem* addProject(QTreeWidgetItem* heading, const QString& name, int icon);
     void addNewPathtoProject(QTreeWidgetItem* project);

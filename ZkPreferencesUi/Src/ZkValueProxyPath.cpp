@@ -23,10 +23,14 @@ wchar_t* hostHeapCopy(const CStdStrW& text)
 
 QString noneText() { return QCoreApplication::translate("ZkValueProxyQNewTemplatePath", "None"); }
 
-QStringList withoutEmpty(QStringList entries)
+// The path access cache hears only of folders, never of the placeholders.
+QStringList foldersOnly(const QStringList& entries)
 {
-    entries.removeAll(QString());
-    return entries;
+    QStringList folders;
+    for (const QString& entry : entries)
+        if (isFolderText(entry))
+            folders << entry;
+    return folders;
 }
 
 // Keeps, per text, the occurrences of `entries` that `keep` selects from its index among
@@ -49,6 +53,8 @@ QStringList keptOccurrences(const QStringList& entries, const QHash<QString, int
 QString internalPathText() { return ZkValueProxyInternalPathFilter::tr("<Internal>"); }
 
 QString emptyPathText() { return ZkValueProxyInternalPathFilter::tr("Empty"); }
+
+bool isFolderText(const QString& text) { return !text.isEmpty() && text != internalPathText() && text != emptyPathText(); }
 
 ZkValueProxyPrefDynamicPath::ZkValueProxyPrefDynamicPath() : ZkValueProxyStringRegistry(QString(), QString()) {}
 
@@ -184,7 +190,7 @@ void ZkValueProxyInternalPathFilter::setValue(const QString& value)
     entries.removeAll(emptyPathText());
     const QString joined = entries.join(kSeparator);
     QStringList removed, added;
-    comparePaths(withoutEmpty(m_visible.split(kSeparator)), withoutEmpty(entries), removed, added);
+    comparePaths(foldersOnly(m_visible.split(kSeparator)), foldersOnly(entries), removed, added);
     ZkPathAccessList* cache = ZkPathAccessList::getCache();
     for (const QString& path : std::as_const(removed))
         cache->removePath(Zkx::StrConvert(path).c_str(), kPathAccessKind);

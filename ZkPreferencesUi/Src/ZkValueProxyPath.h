@@ -15,6 +15,8 @@
 QString internalPathText();
 // The placeholder of an empty list.
 QString emptyPathText();
+// False for the texts that stand for no folder: empty, and the two above.
+bool isFolderText(const QString& text);
 
 // The host's support path; written as a new support folder string, which the host then owns.
 class ZkValueProxyPrefDynamicPath : public ZkValueProxyStringRegistry {
