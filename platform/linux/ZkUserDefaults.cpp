@@ -49,7 +49,8 @@ void reportProblem(const QString& message)
         listener(message);
 }
 
-// A missing or unreadable file is an empty domain; the next write replaces it.
+// A missing or unreadable file is an empty domain; the next write sets an unreadable one
+// aside and replaces it.
 QVariantMap readDomain(const QString& path)
 {
     QFile file(path);
