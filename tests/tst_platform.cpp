@@ -35,6 +35,7 @@ private slots:
     void failedWriteKeepsTheChangePending();
     void storingAChoiceKeepsWhatTheFileHeldOrSaysWhyNot_data();
     void storingAChoiceKeepsWhatTheFileHeldOrSaysWhyNot();
+    void anEarlierKeptCopyStays();
     void localizationsAreTheLanguageFolders();
     void preferredLocalizationFitsTheUsersLanguages_data();
     void preferredLocalizationFitsTheUsersLanguages();
@@ -179,6 +180,21 @@ void TestPlatform::storingAChoiceKeepsWhatTheFileHeldOrSaysWhyNot()
     QCOMPARE(defaults.synchronize(), stored);
     QCOMPARE(fixture.readFile(path), after);
     QCOMPARE(contents(path + ".broken"), kept);
+}
+
+void TestPlatform::anEarlierKeptCopyStays()
+{
+    PlatformFixture fixture;
+    const QString path = fixture.applicationDomainPath();
+    QVERIFY(QDir().mkpath(ZkUserDefaults::standardFolder()));
+    QVERIFY(writeBytes(path + ".broken", "first"));
+    QVERIFY(writeBytes(path, "second"));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("tst_platform: " + path + " could not be read; it is kept as " + path
+                                                  + ".broken-2"));
+    ZkUserDefaults::standardUserDefaults().setObject(QVariantList{"de"}, "AppleLanguages");
+    QVERIFY(ZkUserDefaults::standardUserDefaults().synchronize());
+    QCOMPARE(contents(path + ".broken"), QByteArray("first"));
+    QCOMPARE(contents(path + ".broken-2"), QByteArray("second"));
 }
 
 void TestPlatform::localizationsAreTheLanguageFolders()
