@@ -40,24 +40,6 @@ build() {
     cmake --build "$dir" -j"$(nproc)" -- --no-print-directory >"$dir.log" 2>&1 || { tail -50 "$dir.log"; exit 1; }
 }
 
-demo() {
-    build build/release -DCMAKE_BUILD_TYPE=Release
-    if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-        step "start zentrik"
-        exec build/release/bin/zentrik "$@"
-    fi
-    step "no display: rendering every page of the dialog to build/screenshots"
-    QT_QPA_PLATFORM=offscreen build/release/bin/zentrik --screenshot build/screenshots "$@"
-}
-
-run_tests() {
-    build build/asan -DCMAKE_BUILD_TYPE=Debug -DZK_SANITIZE=ON
-    step "run tests (AddressSanitizer, UndefinedBehaviorSanitizer)"
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
-    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-        ctest --test-dir build/asan --output-on-failure -j"$(nproc)"
-}
-
 # fuzz_<name> over fuzz/corpus/<name>/ for a few seconds. What it finds new goes to a
 # scratch folder, never into the repository; a finding is left in build/fuzz.
 fuzz_over_corpus() {
@@ -85,6 +67,24 @@ run_fuzz_regression() {
     for target in "${targets[@]}"; do
         fuzz_over_corpus "${target#fuzz_}"
     done
+}
+
+demo() {
+    build build/release -DCMAKE_BUILD_TYPE=Release
+    if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+        step "start zentrik"
+        exec build/release/bin/zentrik "$@"
+    fi
+    step "no display: rendering every page of the dialog to build/screenshots"
+    QT_QPA_PLATFORM=offscreen build/release/bin/zentrik --screenshot build/screenshots "$@"
+}
+
+run_tests() {
+    build build/asan -DCMAKE_BUILD_TYPE=Debug -DZK_SANITIZE=ON
+    step "run tests (AddressSanitizer, UndefinedBehaviorSanitizer)"
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        ctest --test-dir build/asan --output-on-failure -j"$(nproc)"
 }
 
 case "${1:-}" in
