@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the project.
 #   ./build.sh demo [zentrik options]   build in Release and start the demo host with the dialog open
-#   ./build.sh test                     build with AddressSanitizer and UBSan and run every test
+#   ./build.sh test                     build with AddressSanitizer and UBSan and run every test,
+#                                       then each fuzz target over its corpus for a few seconds
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools
-          qt6-l10n-tools qt6-translations-l10n libgl-dev libicu-dev fonts-dejavu-core xvfb xauth)
+          qt6-l10n-tools qt6-translations-l10n libgl-dev libicu-dev fonts-dejavu-core xvfb xauth
+          clang libclang-rt-14-dev)
 
 step() { printf '==> %s\n' "$*"; }
 
@@ -38,6 +40,35 @@ build() {
     cmake --build "$dir" -j"$(nproc)" -- --no-print-directory >"$dir.log" 2>&1 || { tail -50 "$dir.log"; exit 1; }
 }
 
+# fuzz_<name> over fuzz/corpus/<name>/ for a few seconds. What it finds new goes to a
+# scratch folder, never into the repository; a finding is left in build/fuzz.
+fuzz_over_corpus() {
+    local name=$1 log=build/fuzz/fuzz_$1.log scratch status=0
+    [ -d "fuzz/corpus/$name" ] || { echo "fuzz_$name has no corpus: add fuzz/corpus/$name/" >&2; exit 1; }
+    step "fuzz $name (5 s over fuzz/corpus/$name)"
+    scratch=$(mktemp -d)
+    "build/fuzz/bin/fuzz_$name" -max_total_time=5 -timeout=30 -artifact_prefix="build/fuzz/fuzz_$name-" \
+        "$scratch" "fuzz/corpus/$name" >"$log" 2>&1 || status=$?
+    rm -rf "$scratch"
+    [ "$status" -eq 0 ] || { tail -40 "$log"; exit 1; }
+}
+
+# Every fuzz/fuzz_<name>.cpp is a target of that name, built with clang.
+run_fuzz_regression() {
+    local targets=() source target
+    for source in fuzz/fuzz_*.cpp; do
+        targets+=("$(basename "$source" .cpp)")
+    done
+    step "configure build/fuzz"
+    cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DZK_FUZZ=ON >/dev/null
+    step "build build/fuzz"
+    cmake --build build/fuzz -j"$(nproc)" --target "${targets[@]}" -- --no-print-directory >build/fuzz.log 2>&1 \
+        || { tail -50 build/fuzz.log; exit 1; }
+    for target in "${targets[@]}"; do
+        fuzz_over_corpus "${target#fuzz_}"
+    done
+}
+
 demo() {
     build build/release -DCMAKE_BUILD_TYPE=Release
     if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
@@ -65,7 +96,7 @@ screenshots() {
 
 case "${1:-}" in
     demo) shift; ensure_packages; demo "$@" ;;
-    test) ensure_packages; run_tests ;;
+    test) ensure_packages; run_tests; run_fuzz_regression ;;
     screenshots) PACKAGES+=(imagemagick optipng); ensure_packages; screenshots ;;
     *) echo "usage: $0 demo [zentrik options] | test" >&2; exit 2 ;;
 esac

@@ -4,6 +4,7 @@
 #include "ZkDrawingArea.h"
 #include "ZkStateFile.h"
 
+#include <ZkUserDefaults.h>
 #include <zkhost.h>
 
 #include <QCloseEvent>
@@ -36,10 +37,17 @@ ZkDemoMainWindow::ZkDemoMainWindow(QWidget* parent) : QMainWindow(parent)
     connect(this, &ZkDemoMainWindow::hostCalled, this, &ZkDemoMainWindow::showHelpTopic);
     connect(m_commandLine, &ZkCommandLine::quitRequested, this, &QWidget::close);
     zkhost::setCallListener([this](const QString& call) { emit hostCalled(call); });
+    // A language choice that cannot be stored says so here as well as on standard error.
+    ZkUserDefaults::setProblemListener(
+        [this](const QString& message) { m_commandLine->appendHistory(QStringLiteral("zentrik: ") + message); });
     m_commandLine->setFocus();
 }
 
-ZkDemoMainWindow::~ZkDemoMainWindow() { zkhost::setCallListener(nullptr); }
+ZkDemoMainWindow::~ZkDemoMainWindow()
+{
+    ZkUserDefaults::setProblemListener(nullptr);
+    zkhost::setCallListener(nullptr);
+}
 
 void ZkDemoMainWindow::setStateFile(ZkStateFile* state)
 {

@@ -1,16 +1,21 @@
 // The user's defaults: a store of values per application, with the global domain that
 // every application shares behind it. Each domain is a JSON file in the user's
 // configuration folder; changes are kept in memory until synchronize() or until the
-// store goes away, and every write replaces the file atomically.
+// store goes away, and every write replaces the file atomically. A file that cannot be
+// read is kept beside the new one as `domain`.json.broken before it is replaced.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 class ZkUserDefaults {
+    Q_DECLARE_TR_FUNCTIONS(ZkUserDefaults)
 public:
     // The running application's store, in the standard folder (see standardFolder()).
     static ZkUserDefaults& standardUserDefaults();
@@ -19,6 +24,10 @@ public:
     static void resetStandardUserDefaults();
     // "ZkUserDefaults" in the user's configuration folder.
     static QString standardFolder();
+    // Also told, in the user's words, of every unreadable file set aside and every change
+    // that could not be written, and why; standard error hears of them in any case. An
+    // empty listener stops it.
+    static void setProblemListener(std::function<void(const QString& message)> listener);
 
     // The files `domain`.json and the global domain's in `folder`.
     ZkUserDefaults(const QString& folder, const QString& domain);
@@ -34,7 +43,8 @@ public:
     void setObject(const QVariant& value, const QString& key);
     void removeObject(const QString& key);
     // Writes the application's domain if it changed, then reads both files again. False
-    // when the file could not be written; the changes are then still pending.
+    // when the file could not be written; the changes are then still pending, and the
+    // problem listener has been told.
     bool synchronize();
 
     QString applicationDomainPath() const;
@@ -42,10 +52,11 @@ public:
 
 private:
     bool writePending();
+    void markPending(const QString& key);
 
     QString m_folder;
     QString m_domain;
     QVariantMap m_application;
     QVariantMap m_global;
-    bool m_pending = false;
+    QStringList m_pendingKeys;  // changed since the last write, in the order of change
 };

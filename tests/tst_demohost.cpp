@@ -129,6 +129,7 @@ private slots:
     void brokenStateIsReportedAndKept();
     void projectWithoutANameIsNamedOnStandardErrorAndInTheHistory();
     void pageOutOfRangeIsRefused();
+    void languageChoiceThatCannotBeStoredIsReportedInTheHistory();
     void unsavedChangesAreReportedWhereNobodyCanAnswer_data();
     void unsavedChangesAreReportedWhereNobodyCanAnswer();
     void unsavedChangesAreSavedElsewhereOrDiscardedAsTheUserAnswers_data();
@@ -207,6 +208,20 @@ void TestDemoHost::pageOutOfRangeIsRefused()
     const Run run = zentrik({"--state", dir.filePath("state.json"), "--page", "6", "--screenshot", dir.path()});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("--page"), qPrintable(run.err));
+}
+
+// The store as the General page's OK uses it, with a folder where the file should be.
+void TestDemoHost::languageChoiceThatCannotBeStoredIsReportedInTheHistory()
+{
+    zktest::PlatformFixture fixture;
+    const QString path = fixture.applicationDomainPath();
+    QVERIFY(QDir().mkpath(path));
+    const QString message = "AppleLanguages could not be stored in " + path + ": " + path + " is a folder";
+    ZkDemoMainWindow window;
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("tst_demohost: " + message));
+    ZkUserDefaults::standardUserDefaults().setObject(QVariantList{"de"}, "AppleLanguages");
+    QVERIFY(!ZkUserDefaults::standardUserDefaults().synchronize());
+    QVERIFY(window.findChild<QPlainTextEdit*>()->toPlainText().contains("zentrik: " + message));
 }
 
 void TestDemoHost::unsavedChangesAreReportedWhereNobodyCanAnswer_data()

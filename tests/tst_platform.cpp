@@ -8,6 +8,22 @@
 
 using namespace zktest;
 
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+} // namespace
+
 class TestPlatform : public QObject {
     Q_OBJECT
 
@@ -17,6 +33,9 @@ private slots:
     void synchronizeReadsWhatOthersWrote();
     void unreadableDomainReadsEmptyAndIsReplaced();
     void failedWriteKeepsTheChangePending();
+    void storingAChoiceKeepsWhatTheFileHeldOrSaysWhyNot_data();
+    void storingAChoiceKeepsWhatTheFileHeldOrSaysWhyNot();
+    void anEarlierKeptCopyStays();
     void localizationsAreTheLanguageFolders();
     void preferredLocalizationFitsTheUsersLanguages_data();
     void preferredLocalizationFitsTheUsersLanguages();
@@ -102,6 +121,80 @@ void TestPlatform::failedWriteKeepsTheChangePending()
     QVERIFY(blocker.remove());
     QVERIFY(defaults.synchronize());
     QVERIFY(QFile::exists(dir.filePath("defaults/app.json")));
+}
+
+void TestPlatform::storingAChoiceKeepsWhatTheFileHeldOrSaysWhyNot_data()
+{
+    QTest::addColumn<QString>("obstacle");   // "folder": the domain file is one; "file": its folder is one
+    QTest::addColumn<QByteArray>("before");  // the domain file, when there is one
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QJsonObject>("after");
+    QTest::addColumn<QByteArray>("kept");     // the .broken copy; empty: none
+    QTest::addColumn<QString>("message");     // on standard error, %1 the domain file, %2 its folder; empty: none
+    const QByteArray unparsable = R"({"AppleLanguages": ["it"], "Other": 5)";
+    const QJsonObject german{{"AppleLanguages", QJsonArray{"de"}}};
+    const QString keptMessage = "tst_platform: %1 could not be read; it is kept as %1.broken";
+    QTest::newRow("unparsable: kept as .broken with its other keys") << QString() << unparsable << true << german
+                                                                     << unparsable << keptMessage;
+    QTest::newRow("no object: kept as .broken") << QString() << QByteArray("[1, 2]") << true << german
+                                                << QByteArray("[1, 2]") << keptMessage;
+    QTest::newRow("file is a folder: not stored, and why")
+        << "folder" << QByteArray() << false << QJsonObject() << QByteArray()
+        << "tst_platform: AppleLanguages could not be stored in %1: %1 is a folder";
+    QTest::newRow("its folder is a file: not stored, and why")
+        << "file" << QByteArray() << false << QJsonObject() << QByteArray()
+        << "tst_platform: AppleLanguages could not be stored in %1: %2 is not a folder";
+    QTest::newRow("readable: every other key kept")
+        << QString() << QByteArray(R"({"AppleLanguages": ["it"], "Other": 5, "Nested": {"a": [1, "b", null]}})") << true
+        << QJsonObject{{"AppleLanguages", QJsonArray{"de"}},
+                       {"Other", 5},
+                       {"Nested", QJsonObject{{"a", QJsonArray{1, "b", QJsonValue::Null}}}}}
+        << QByteArray() << QString();
+}
+
+void TestPlatform::storingAChoiceKeepsWhatTheFileHeldOrSaysWhyNot()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(QByteArray, before);
+    QFETCH(bool, stored);
+    QFETCH(QJsonObject, after);
+    QFETCH(QByteArray, kept);
+    QFETCH(QString, message);
+    PlatformFixture fixture;
+    const QString path = fixture.applicationDomainPath();
+    const QString folder = ZkUserDefaults::standardFolder();
+    if (obstacle == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (obstacle == "file") {
+        QVERIFY(writeBytes(folder, "{}"));
+    } else {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeBytes(path, before));
+    }
+    if (message.isEmpty())
+        QTest::failOnWarning(QRegularExpression("."));
+    else
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(message.replace("%1", path).replace("%2", folder)));
+    ZkUserDefaults& defaults = ZkUserDefaults::standardUserDefaults();
+    defaults.setObject(QVariantList{"de"}, "AppleLanguages");
+    QCOMPARE(defaults.synchronize(), stored);
+    QCOMPARE(fixture.readFile(path), after);
+    QCOMPARE(contents(path + ".broken"), kept);
+}
+
+void TestPlatform::anEarlierKeptCopyStays()
+{
+    PlatformFixture fixture;
+    const QString path = fixture.applicationDomainPath();
+    QVERIFY(QDir().mkpath(ZkUserDefaults::standardFolder()));
+    QVERIFY(writeBytes(path + ".broken", "first"));
+    QVERIFY(writeBytes(path, "second"));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("tst_platform: " + path + " could not be read; it is kept as " + path
+                                                  + ".broken-2"));
+    ZkUserDefaults::standardUserDefaults().setObject(QVariantList{"de"}, "AppleLanguages");
+    QVERIFY(ZkUserDefaults::standardUserDefaults().synchronize());
+    QCOMPARE(contents(path + ".broken"), QByteArray("first"));
+    QCOMPARE(contents(path + ".broken-2"), QByteArray("second"));
 }
 
 void TestPlatform::localizationsAreTheLanguageFolders()

@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -16,7 +18,9 @@ const QString kGlobalDomain = QStringLiteral(".GlobalPreferences");
 
 // Pending changes reach the file when the application object goes, as they would on a
 // Mac, or when this library is unloaded first: its post routine must not outlive it.
+// The listener is declared first so that it still hears the last write of the store.
 struct StandardStore {
+    std::function<void(const QString&)> problemListener;
     std::unique_ptr<ZkUserDefaults> defaults;
     bool flushAtExit = false;
     ~StandardStore()
@@ -38,7 +42,15 @@ QString applicationDomain()
     return name.isEmpty() ? QStringLiteral("application") : name;
 }
 
-// A missing or unreadable file is an empty domain; the next write replaces it.
+void reportProblem(const QString& message)
+{
+    qWarning("%s: %s", qUtf8Printable(applicationDomain()), qUtf8Printable(message));
+    if (const auto& listener = standardStore().problemListener)
+        listener(message);
+}
+
+// A missing or unreadable file is an empty domain; the next write sets an unreadable one
+// aside and replaces it.
 QVariantMap readDomain(const QString& path)
 {
     QFile file(path);
@@ -47,13 +59,69 @@ QVariantMap readDomain(const QString& path)
     return QJsonDocument::fromJson(file.readAll()).object().toVariantMap();
 }
 
-bool writeDomain(const QString& path, const QVariantMap& values)
+// A file that is there but holds no JSON object, so that writing would lose what it holds.
+bool isUnreadable(const QString& path)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (!QFileInfo(path).isFile())
         return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    return error.error != QJsonParseError::NoError || !document.isObject();
+}
+
+// A copy kept at an earlier time stays as it is.
+QString unusedKeepName(const QString& path)
+{
+    QString name = path + QStringLiteral(".broken");
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = path + QStringLiteral(".broken-") + QString::number(n);
+    return name;
+}
+
+// Copies an unreadable file aside before it is replaced; answers why that failed, if it did.
+QString keepUnreadable(const QString& path)
+{
+    if (!isUnreadable(path))
+        return QString();
+    const QString kept = unusedKeepName(path);
+    QFile file(path);
+    if (!file.copy(kept))
+        return ZkUserDefaults::tr("the unreadable file could not be kept as %1: %2").arg(kept, file.errorString());
+    reportProblem(ZkUserDefaults::tr("%1 could not be read; it is kept as %2").arg(path, kept));
+    return QString();
+}
+
+// Why no file can be written at `path`: it is a folder, or one of its folders is a file.
+QString placeProblem(const QString& path)
+{
+    const QFileInfo file(path);
+    if (file.isDir())
+        return ZkUserDefaults::tr("%1 is a folder").arg(path);
+    QFileInfo nearest(file.absolutePath());
+    while (!nearest.exists() && !nearest.isRoot())
+        nearest = QFileInfo(nearest.absolutePath());
+    return nearest.isDir() ? QString() : ZkUserDefaults::tr("%1 is not a folder").arg(nearest.absoluteFilePath());
+}
+
+// Answers why the file was not written; empty when it was.
+QString writeDomain(const QString& path, const QVariantMap& values)
+{
+    QString problem = placeProblem(path);
+    if (problem.isEmpty())
+        problem = keepUnreadable(path);
+    if (!problem.isEmpty())
+        return problem;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return ZkUserDefaults::tr("the folder %1 could not be made").arg(folder);
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly)
-           && file.write(QJsonDocument(QJsonObject::fromVariantMap(values)).toJson()) >= 0 && file.commit();
+    if (file.open(QIODevice::WriteOnly)
+        && file.write(QJsonDocument(QJsonObject::fromVariantMap(values)).toJson()) >= 0 && file.commit())
+        return QString();
+    return file.errorString();
 }
 
 } // namespace
@@ -75,6 +143,11 @@ void ZkUserDefaults::resetStandardUserDefaults() { standardStore().defaults.rese
 QString ZkUserDefaults::standardFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/ZkUserDefaults");
+}
+
+void ZkUserDefaults::setProblemListener(std::function<void(const QString&)> listener)
+{
+    standardStore().problemListener = std::move(listener);
 }
 
 ZkUserDefaults::ZkUserDefaults(const QString& folder, const QString& domain)
@@ -101,13 +174,13 @@ std::optional<QVariantList> ZkUserDefaults::arrayForKey(const QString& key) cons
 void ZkUserDefaults::setObject(const QVariant& value, const QString& key)
 {
     m_application.insert(key, value);
-    m_pending = true;
+    markPending(key);
 }
 
 void ZkUserDefaults::removeObject(const QString& key)
 {
     if (m_application.remove(key) > 0)
-        m_pending = true;
+        markPending(key);
 }
 
 bool ZkUserDefaults::synchronize()
@@ -125,10 +198,20 @@ QString ZkUserDefaults::globalDomainPath() const { return m_folder + QLatin1Char
 
 bool ZkUserDefaults::writePending()
 {
-    if (!m_pending)
+    if (m_pendingKeys.isEmpty())
         return true;
-    if (!writeDomain(applicationDomainPath(), m_application))
+    const QString path = applicationDomainPath();
+    const QString problem = writeDomain(path, m_application);
+    if (!problem.isEmpty()) {
+        reportProblem(tr("%1 could not be stored in %2: %3").arg(m_pendingKeys.join(QStringLiteral(", ")), path, problem));
         return false;
-    m_pending = false;
+    }
+    m_pendingKeys.clear();
     return true;
+}
+
+void ZkUserDefaults::markPending(const QString& key)
+{
+    if (!m_pendingKeys.contains(key))
+        m_pendingKeys << key;
 }
