@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the project.
 #   ./build.sh demo [zentrik options]   build in Release and start the demo host with the dialog open
-#   ./build.sh test                     build with AddressSanitizer and UBSan and run every test
+#   ./build.sh test                     run every test with AddressSanitizer and UBSan, then in Release
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -48,12 +48,17 @@ demo() {
     QT_QPA_PLATFORM=offscreen build/release/bin/zentrik --screenshot build/screenshots "$@"
 }
 
+# The sanitizers catch memory faults; the optimised build runs at the speed users see, so
+# a test that leans on timing fails there.
 run_tests() {
     build build/asan -DCMAKE_BUILD_TYPE=Debug -DZK_SANITIZE=ON
     step "run tests (AddressSanitizer, UndefinedBehaviorSanitizer)"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         ctest --test-dir build/asan --output-on-failure -j"$(nproc)"
+    build build/release -DCMAKE_BUILD_TYPE=Release
+    step "run tests (Release)"
+    ctest --test-dir build/release --output-on-failure -j"$(nproc)"
 }
 
 case "${1:-}" in

@@ -93,6 +93,7 @@ private slots:
     void moduleCarriesItsImages_data();
     void moduleCarriesItsImages();
     void moduleExportsPlainNamesOnly();
+    void moduleExportsNothingButItsEntryPoints();
     void preferencesCommandRunsTheDialogAndOkRefreshesTheHost();
     void resetPalettesCommandAsksTheHost();
     void exportedQueriesAnswerForTheHost();
@@ -205,6 +206,24 @@ void TestEndToEnd::moduleExportsPlainNamesOnly()
     for (const QString& symbol : symbols)
         QVERIFY2(!symbol.contains(QLatin1String("ZkPreferencesDlg")) && symbol != QLatin1String("g_currentPage"),
                  qPrintable(symbol));
+}
+
+// Any other exported name (an inline Qt member, a standard library template) can become
+// the binding of a library the host loaded before the module and keep the module mapped.
+void TestEndToEnd::moduleExportsNothingButItsEntryPoints()
+{
+    const QStringList expected = {"CocoaBrowseForFile", "CocoaBrowseForFolder", "ColorDiff",
+                                  "GetCurrentBundlePath", "getRoamableSupportFolder", "isSandboxed",
+                                  "launchPreferences", "prefsIsCommandSupported", "prefsIsQS",
+                                  "zkrxCommand", "zkrxEntryPoint", "_Z30qInitResources_ZkPreferencesUiv",
+                                  "_Z33qCleanupResources_ZkPreferencesUiv",
+                                  // the linker's own markers of the data segment
+                                  "__bss_start", "_edata", "_end"};
+    QStringList symbols = exportedSymbols(modulePath());
+    symbols.sort();
+    QStringList sorted = expected;
+    sorted.sort();
+    QCOMPARE(symbols, sorted);
 }
 
 void TestEndToEnd::preferencesCommandRunsTheDialogAndOkRefreshesTheHost()
