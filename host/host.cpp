@@ -13,6 +13,7 @@ QStringList g_calls;
 // grow with every dialog opened.
 bool g_recording = false;
 CallListener g_listener;
+QMap<QString, QVariant> g_answers;
 void* g_mainWindow = nullptr;
 
 } // namespace
@@ -34,6 +35,12 @@ void logCall(const QString& function, const QStringList& arguments)
         g_calls << call;
     if (g_listener)
         g_listener(call);
+}
+
+std::optional<QVariant> chosenAnswer(const char* function)
+{
+    const auto answer = g_answers.constFind(QLatin1String(function));
+    return answer == g_answers.cend() ? std::nullopt : std::optional<QVariant>(*answer);
 }
 
 QString fromWide(const wchar_t* text)
@@ -64,7 +71,7 @@ void updedcfg(int flags) { logCall("updedcfg", {QString::number(flags)}); }
 bool zkedToolTipSettingChanged()
 {
     logCall("zkedToolTipSettingChanged");
-    return true;
+    return chosenAnswer("zkedToolTipSettingChanged").value_or(true).toBool();
 }
 
 void SetDiastat(int status) { logCall("SetDiastat", {QString::number(status)}); }
@@ -117,6 +124,7 @@ void reset()
     resetPreferenceData();
     resetDrawings();
     resetFontDialog();
+    g_answers.clear();
     g_calls.clear();
     g_recording = true;
 }
@@ -134,6 +142,7 @@ QStringList calls(const QString& function)
 }
 
 void clearCalls() { g_calls.clear(); }
+void setAnswer(const QString& function, const QVariant& answer) { g_answers.insert(function, answer); }
 void setRoamableFolder(const QString& folder) { settings().roamableFolder = folder; }
 void setPlatformServices(bool present) { settings().platformServices = present; }
 void setDocumentManager(bool present) { settings().docManager = present; }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 
 namespace zkhost::detail {
 
@@ -54,6 +55,8 @@ QString defaultRoamableFolder();
 
 // Records a call that changed or notified the host.
 void logCall(const QString& function, const QStringList& arguments = {});
+// The answer a test chose for `function` (zkhost::testing::setAnswer); none by default.
+std::optional<QVariant> chosenAnswer(const char* function);
 QString fromWide(const wchar_t* text);
 std::wstring toWide(const QString& text);
 

@@ -235,6 +235,8 @@ LSTATUS RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD, REGSAM access, PHKEY resu
     if (!result)
         return ERROR_INVALID_PARAMETER;
     *result = nullptr;
+    if (const auto answer = chosenAnswer("RegOpenKeyExW"))
+        return LSTATUS(answer->toInt());
     const QString path = fullPath(key, subKey);
     if (path.isEmpty())
         return ERROR_INVALID_HANDLE;
@@ -250,6 +252,8 @@ LSTATUS RegCreateKeyEx(HKEY key, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM ac
     if (!result)
         return ERROR_INVALID_PARAMETER;
     *result = nullptr;
+    if (const auto answer = chosenAnswer("RegCreateKeyEx"))
+        return LSTATUS(answer->toInt());
     const QString path = fullPath(key, subKey);
     if (path.isEmpty())
         return ERROR_INVALID_HANDLE;
@@ -267,6 +271,8 @@ LSTATUS RegCreateKeyEx(HKEY key, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM ac
 LSTATUS RegQueryValueEx(HKEY key, LPCWSTR valueName, LPDWORD, LPDWORD type, LPBYTE data,
                         LPDWORD dataSize)
 {
+    if (const auto answer = chosenAnswer("RegQueryValueEx"))
+        return LSTATUS(answer->toInt());
     const OpenKey* open = findOpen(key);
     if (!open)
         return ERROR_INVALID_HANDLE;
