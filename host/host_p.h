@@ -52,6 +52,9 @@ struct Settings {
 };
 Settings& settings();
 QString defaultRoamableFolder();
+// The host's shared support files, templates and colour books (prefdata.cpp).
+QString dataFolder();
+std::wstring dataPath(const char* relative);
 
 // Records a call that changed or notified the host.
 void logCall(const QString& function, const QStringList& arguments = {});

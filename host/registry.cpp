@@ -149,13 +149,14 @@ struct ProfileString {
     const char* text;
 };
 
-// File locations of the current profile that the Application page edits.
+// File locations of the current profile that the Application page edits, in the host's
+// data folder.
 const ProfileString kProfileStrings[] = {
-    {"General", "TemplatePath", "/usr/share/zentrik/Template"},
-    {"General", "SheetSetTemplatePath", "/usr/share/zentrik/Template/ProjectTemplates"},
-    {"General", "ColorBookLocation", "/usr/share/zentrik/Support/Color"},
-    {"General", "PrinterStyleSheetDir", "/usr/share/zentrik/PlotStyles"},
-    {"General Configuration", "MenuFile", "/usr/share/zentrik/Support/zntk.cuix"},
+    {"General", "TemplatePath", "Template"},
+    {"General", "SheetSetTemplatePath", "Template/ProjectTemplates"},
+    {"General", "ColorBookLocation", "Support/Color"},
+    {"General", "PrinterStyleSheetDir", "PlotStyles"},
+    {"General Configuration", "MenuFile", "Support/zntk.cuix"},
 };
 
 Registry defaultRegistry()
@@ -168,7 +169,7 @@ Registry defaultRegistry()
         createKey(registry.keys, profile + QLatin1Char('\\') + QLatin1String(sub));
     for (const ProfileString& value : kProfileStrings)
         setValue(registry.keys, profile + QLatin1Char('\\') + QLatin1String(value.key), QLatin1String(value.name),
-                 REG_SZ, stringData(QLatin1String(value.text)));
+                 REG_SZ, stringData(dataFolder() + QLatin1Char('/') + QLatin1String(value.text)));
     createKey(registry.keys, kLocalMachine + QLatin1Char('\\') + kUserRoot);
     registry.parentKey = toWide(kProfiles);
     registry.profileName = toWide(kProfileName);

@@ -61,6 +61,10 @@ std::vector<CProjectName> projects();
 QString environment(const QString& name);
 void setMultipleSessions(bool several);
 void setAppDefaults(bool present);
+// The host's data folder (support files, templates, colour books; share/zentrik beside the
+// host's lib/ folder by default, empty for that): getDefaultAppPath answers from it at once,
+// the next reset() takes the support path, profile and preference defaults from it.
+void setDataFolder(const QString& folder);
 // Reading a drawing fails by an exception instead of a status.
 void setDrawingReadsThrow(bool throws);
 

@@ -155,6 +155,7 @@ class TestApplicationTab : public QObject {
 private slots:
     void init()
     {
+        zkhost::testing::setDataFolder(QStringLiteral("/usr/share/zentrik"));  // as the paths below expect
         zkhost::testing::reset();
         zkplatform::testing::resetOpenPanels();
         zkplatform::testing::setMainBundlePath(QString());
