@@ -2,6 +2,7 @@
 # Sets up, builds and runs the project.
 #   ./build.sh demo [zentrik options]   build in Release and start the demo host with the dialog open
 #   ./build.sh test                     run every test with AddressSanitizer and UBSan, then in Release
+#   ./build.sh lint                     clazy (level0, level1) over everything but the tests
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -61,8 +62,24 @@ run_tests() {
     ctest --test-dir build/release --output-on-failure -j"$(nproc)"
 }
 
+# The module, the toolkit, the host, the platform layer and the demo host; any warning fails.
+# Only the compile commands are needed, so nothing is built.
+lint() {
+    step "configure build/lint"
+    cmake -S . -B build/lint -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+    step "clazy (level0, level1)"
+    ls ZkPreferencesUi/Src/*.cpp zkx/*.cpp host/*.cpp platform/linux/*.cpp app/*.cpp \
+        | xargs -P"$(nproc)" -n4 clazy-standalone -p build/lint -checks=level0,level1 >build/lint.log 2>&1 || true
+    if grep -qE "warning:|error:" build/lint.log; then
+        grep -E "warning:|error:" build/lint.log | sort -u
+        exit 1
+    fi
+    step "clazy: no warnings"
+}
+
 case "${1:-}" in
     demo) shift; ensure_packages; demo "$@" ;;
     test) ensure_packages; run_tests ;;
-    *) echo "usage: $0 demo [zentrik options] | test" >&2; exit 2 ;;
+    lint) PACKAGES+=(clang clazy); ensure_packages; lint ;;
+    *) echo "usage: $0 demo [zentrik options] | test | lint" >&2; exit 2 ;;
 esac

@@ -112,10 +112,12 @@ void preferenceDataFromJson(const QJsonObject& object)
     if (!object.value("projects").isArray())
         return;
     std::vector<CProjectName> projects;
-    for (const QJsonValue& entry : object.value("projects").toArray()) {
+    const QJsonArray entries = object.value("projects").toArray();
+    for (const QJsonValue& entry : entries) {
         CProjectName project;
         project.name = toWide(entry.toObject().value("name").toString()).c_str();
-        for (const QJsonValue& folder : entry.toObject().value("folders").toArray())
+        const QJsonArray folders = entry.toObject().value("folders").toArray();
+        for (const QJsonValue& folder : folders)
             project.folders.push_back(ZkString(toWide(folder.toString()).c_str()));
         if (!project.name.empty())
             projects.push_back(project);

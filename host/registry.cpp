@@ -8,11 +8,11 @@
 namespace zkhost::detail {
 namespace {
 
-const QString kCurrentUser = QStringLiteral("HKEY_CURRENT_USER");
-const QString kLocalMachine = QStringLiteral("HKEY_LOCAL_MACHINE");
-const QString kUserRoot = QStringLiteral("Software\\Halvorn\\Zentrik\\R1");
-const QString kProfiles = kUserRoot + QStringLiteral("\\Profiles");
-const QString kProfileName = QStringLiteral("Default");
+constexpr QLatin1String kCurrentUser("HKEY_CURRENT_USER");
+constexpr QLatin1String kLocalMachine("HKEY_LOCAL_MACHINE");
+constexpr QLatin1String kUserRoot("Software\\Halvorn\\Zentrik\\R1");
+constexpr QLatin1String kProfiles("Software\\Halvorn\\Zentrik\\R1\\Profiles");  // under kUserRoot
+constexpr QLatin1String kProfileName("Default");
 
 struct OpenKey {
     QString id;  // lower-case full path
@@ -89,7 +89,7 @@ void createKey(const QString& path) { createKey(reg().keys, path); }
 // A root or a key below one: the keys a state file may hold.
 bool isHostKey(const QString& path)
 {
-    for (const QString& root : {kCurrentUser, kLocalMachine})
+    for (const QLatin1String root : {kCurrentUser, kLocalMachine})
         if (path == root || path.startsWith(root + QLatin1Char('\\')))
             return true;
     return false;
