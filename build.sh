@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the project.
 #   ./build.sh demo [zentrik options]   build in Release and start the demo host with the dialog open
-#   ./build.sh test                     build with AddressSanitizer and UBSan and run every test,
+#   ./build.sh test                     run every test with AddressSanitizer and UBSan, then in Release,
 #                                       then each fuzz target over its corpus for a few seconds
+#   ./build.sh lint                     clazy (level0, level1) over everything but the tests
+#   ./build.sh screenshots              render the README's pictures to docs/pages
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -79,12 +81,32 @@ demo() {
     QT_QPA_PLATFORM=offscreen build/release/bin/zentrik --screenshot build/screenshots "$@"
 }
 
+# The sanitizers catch memory faults; the optimised build runs at the speed users see, so
+# a test that leans on timing fails there.
 run_tests() {
     build build/asan -DCMAKE_BUILD_TYPE=Debug -DZK_SANITIZE=ON
     step "run tests (AddressSanitizer, UndefinedBehaviorSanitizer)"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         ctest --test-dir build/asan --output-on-failure -j"$(nproc)"
+    build build/release -DCMAKE_BUILD_TYPE=Release
+    step "run tests (Release)"
+    ctest --test-dir build/release --output-on-failure -j"$(nproc)"
+}
+
+# The module, the toolkit, the host, the platform layer and the demo host; any warning fails.
+# Only the compile commands are needed, so nothing is built.
+lint() {
+    step "configure build/lint"
+    cmake -S . -B build/lint -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+    step "clazy (level0, level1)"
+    ls ZkPreferencesUi/Src/*.cpp zkx/*.cpp host/*.cpp platform/linux/*.cpp app/*.cpp \
+        | xargs -P"$(nproc)" -n4 clazy-standalone -p build/lint -checks=level0,level1 >build/lint.log 2>&1 || true
+    if grep -qE "warning:|error:" build/lint.log; then
+        grep -E "warning:|error:" build/lint.log | sort -u
+        exit 1
+    fi
+    step "clazy: no warnings"
 }
 
 # The README's pictures of the dialog, from the Release build.
@@ -97,6 +119,7 @@ screenshots() {
 case "${1:-}" in
     demo) shift; ensure_packages; demo "$@" ;;
     test) ensure_packages; run_tests; run_fuzz_regression ;;
+    lint) PACKAGES+=(clang clazy); ensure_packages; lint ;;
     screenshots) PACKAGES+=(imagemagick optipng); ensure_packages; screenshots ;;
-    *) echo "usage: $0 demo [zentrik options] | test" >&2; exit 2 ;;
+    *) echo "usage: $0 demo [zentrik options] | test | lint | screenshots" >&2; exit 2 ;;
 esac

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kHelpCallPrefix = QStringLiteral("zkedHelp(");
+constexpr QLatin1String kHelpCallPrefix("zkedHelp(");
 
 // The host records the call as zkedHelp(file, topic, command).
 QString helpTopic(const QString& call)

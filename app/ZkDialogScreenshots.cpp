@@ -15,7 +15,8 @@ constexpr int kSettleRounds = 3;
 QString slug(const QString& title)
 {
     QString result;
-    for (const QChar c : title.toLower()) {
+    const QString lower = title.toLower();
+    for (const QChar c : lower) {
         if (c.isLetterOrNumber())
             result += c;
         else if (!result.isEmpty() && !result.endsWith(QLatin1Char('-')))

@@ -25,7 +25,7 @@ namespace {
 constexpr wchar_t kModuleFile[] = L"ZkPreferencesUi.crx";
 constexpr int kLastPageRow = 5;
 constexpr int kStartWaitMs = 1000;
-const QString kDefaultCommand = QStringLiteral("PREFERENCES");
+constexpr QLatin1String kDefaultCommand("PREFERENCES");
 
 struct StartOptions {
     QString statePath;

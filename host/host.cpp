@@ -8,11 +8,22 @@
 namespace zkhost::detail {
 namespace {
 
-QStringList g_calls;
+// What tests see of the host and choose for it.
+struct Observation {
+    QStringList calls;
+    CallListener listener;
+    QMap<QString, QVariant> answers;
+};
+
+Observation& observation()
+{
+    static Observation state;
+    return state;
+}
+
 // Off until a test resets the host: nothing in the demo host reads the log, and it would
 // grow with every dialog opened.
 bool g_recording = false;
-CallListener g_listener;
 void* g_mainWindow = nullptr;
 
 } // namespace
@@ -31,9 +42,15 @@ void logCall(const QString& function, const QStringList& arguments)
 {
     const QString call = function + QLatin1Char('(') + arguments.join(QStringLiteral(", ")) + QLatin1Char(')');
     if (g_recording)
-        g_calls << call;
-    if (g_listener)
-        g_listener(call);
+        observation().calls << call;
+    if (observation().listener)
+        observation().listener(call);
+}
+
+std::optional<QVariant> chosenAnswer(const char* function)
+{
+    const auto answer = observation().answers.constFind(QLatin1String(function));
+    return answer == observation().answers.cend() ? std::nullopt : std::optional<QVariant>(*answer);
 }
 
 QString fromWide(const wchar_t* text)
@@ -64,7 +81,7 @@ void updedcfg(int flags) { logCall("updedcfg", {QString::number(flags)}); }
 bool zkedToolTipSettingChanged()
 {
     logCall("zkedToolTipSettingChanged");
-    return true;
+    return chosenAnswer("zkedToolTipSettingChanged").value_or(true).toBool();
 }
 
 void SetDiastat(int status) { logCall("SetDiastat", {QString::number(status)}); }
@@ -100,7 +117,7 @@ void setMainWindow(QWidget* window)
     g_mainWindow = window ? reinterpret_cast<void*>(window->winId()) : nullptr;
 }
 
-void setCallListener(CallListener listener) { g_listener = std::move(listener); }
+void setCallListener(CallListener listener) { observation().listener = std::move(listener); }
 
 namespace testing {
 
@@ -117,23 +134,25 @@ void reset()
     resetPreferenceData();
     resetDrawings();
     resetFontDialog();
-    g_calls.clear();
+    observation().answers.clear();
+    observation().calls.clear();
     g_recording = true;
 }
 
-QStringList calls() { return g_calls; }
+QStringList calls() { return observation().calls; }
 
 QStringList calls(const QString& function)
 {
     const QString prefix = function + QLatin1Char('(');
     QStringList matching;
-    for (const QString& call : std::as_const(g_calls))
+    for (const QString& call : std::as_const(observation().calls))
         if (call.startsWith(prefix))
             matching << call;
     return matching;
 }
 
-void clearCalls() { g_calls.clear(); }
+void clearCalls() { observation().calls.clear(); }
+void setAnswer(const QString& function, const QVariant& answer) { observation().answers.insert(function, answer); }
 void setRoamableFolder(const QString& folder) { settings().roamableFolder = folder; }
 void setPlatformServices(bool present) { settings().platformServices = present; }
 void setDocumentManager(bool present) { settings().docManager = present; }

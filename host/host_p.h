@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 
 namespace zkhost::detail {
 
@@ -51,9 +52,14 @@ struct Settings {
 };
 Settings& settings();
 QString defaultRoamableFolder();
+// The host's shared support files, templates and colour books (prefdata.cpp).
+QString dataFolder();
+std::wstring dataPath(const char* relative);
 
 // Records a call that changed or notified the host.
 void logCall(const QString& function, const QStringList& arguments = {});
+// The answer a test chose for `function` (zkhost::testing::setAnswer); none by default.
+std::optional<QVariant> chosenAnswer(const char* function);
 QString fromWide(const wchar_t* text);
 std::wstring toWide(const QString& text);
 

@@ -3,17 +3,19 @@
 #include "zkhosttesting.h"
 #include "zkprefs.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcessEnvironment>
 #include <cstdarg>
 #include <cstdlib>
 #include <cwchar>
+#include <dlfcn.h>
 
 namespace zkhost::detail {
 namespace {
-
-const wchar_t kDefaultSupport[] = L"/usr/share/zentrik/Support;/usr/share/zentrik/Fonts";
 
 struct PrefState {
     std::vector<CProjectName> projects;
@@ -26,6 +28,23 @@ PrefState& prefState()
 {
     static PrefState state;
     return state;
+}
+
+QString& dataFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+// share/zentrik beside the lib/ folder of this library, in the build tree and installed
+// alike; found from the library itself, since the defaults are set before any QCoreApplication.
+QString builtDataFolder()
+{
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<const void*>(&getDefaultAppPath), &info) || !info.dli_fname)
+        return QString();
+    return QDir::cleanPath(QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath()
+                           + QStringLiteral("/../share/zentrik"));
 }
 
 wchar_t* heapCopy(const wchar_t* text)
@@ -78,6 +97,17 @@ QStringList projectFromJson(const QJsonValue& entry, int number, std::vector<CPr
 
 } // namespace
 
+QString dataFolder()
+{
+    static const QString built = builtDataFolder();
+    return dataFolderOverride().isEmpty() ? built : dataFolderOverride();
+}
+
+std::wstring dataPath(const char* relative)
+{
+    return toWide(dataFolder() + QLatin1Char('/') + QLatin1String(relative));
+}
+
 // The support folders, the path settings and the projects, as the state file keeps them.
 QJsonObject preferenceDataToJson()
 {
@@ -128,7 +158,7 @@ QStringList preferenceDataFromJson(const QJsonObject& object)
 
 void resetPreferenceData()
 {
-    support_dir = heapCopy(kDefaultSupport);
+    support_dir = heapCopy((dataPath("Support") + L';' + dataPath("Fonts")).c_str());
     product_code = 1;
     strIESPaths = L"";
     strPrStylesFile = L"";
@@ -178,11 +208,11 @@ void SetPrefItemEdited(int item) { logCall("SetPrefItemEdited", {QString::number
 bool getDefaultAppPath(int kind, ZkString& path)
 {
     switch (kind) {
-    case kAppPathSupport: path = L"/usr/share/zentrik/Support"; return true;
-    case kAppPathTemplate: path = L"/usr/share/zentrik/Template"; return true;
+    case kAppPathSupport: path = dataPath("Support").c_str(); return true;
+    case kAppPathTemplate: path = dataPath("Template").c_str(); return true;
     case kAppPathLog: path = L"/tmp/Zentrik/Logs"; return true;
     case kAppPathAutoSave: path = L"/tmp/Zentrik/AutoSave"; return true;
-    case kAppPathColorBook: path = L"/usr/share/zentrik/Support/Color"; return true;
+    case kAppPathColorBook: path = dataPath("Support/Color").c_str(); return true;
     }
     return false;
 }
@@ -253,5 +283,6 @@ std::vector<CProjectName> projects() { return prefState().projects; }
 QString environment(const QString& name) { return prefState().environment.value(name); }
 void setMultipleSessions(bool several) { prefState().multipleSessions = several; }
 void setAppDefaults(bool present) { prefState().appDefaults = present; }
+void setDataFolder(const QString& folder) { dataFolderOverride() = folder; }
 
 } // namespace zkhost::testing

@@ -11,11 +11,12 @@ ZkPreferences defaultPrefs()
     ZkPreferences record;
     record.nAutoSnapMarkerSize = 10;
     record.bDynInputShowZField = true;
-    record.strCustomDictionary = L"/usr/share/zentrik/Support/sample.cus";
+    record.strCustomDictionary = zkhost::detail::dataPath("Support/sample.cus").c_str();
     record.strAltFont = L"simplex.shx";
-    record.strFontMap = L"/usr/share/zentrik/Support/zntk.fmp";
+    record.strFontMap = zkhost::detail::dataPath("Support/zntk.fmp").c_str();
     record.strLogFilePath = L"/tmp/Zentrik/Logs";
-    std::wcscpy(record.menuFile, L"/usr/share/zentrik/Support/zntk.cuix");
+    const std::wstring menuFile = zkhost::detail::dataPath("Support/zntk.cuix");
+    std::wcsncpy(record.menuFile, menuFile.c_str(), kPrefMenuFileChars - 1);
     return record;
 }
 

@@ -8,11 +8,11 @@
 namespace zkhost::detail {
 namespace {
 
-const QString kCurrentUser = QStringLiteral("HKEY_CURRENT_USER");
-const QString kLocalMachine = QStringLiteral("HKEY_LOCAL_MACHINE");
-const QString kUserRoot = QStringLiteral("Software\\Halvorn\\Zentrik\\R1");
-const QString kProfiles = kUserRoot + QStringLiteral("\\Profiles");
-const QString kProfileName = QStringLiteral("Default");
+constexpr QLatin1String kCurrentUser("HKEY_CURRENT_USER");
+constexpr QLatin1String kLocalMachine("HKEY_LOCAL_MACHINE");
+constexpr QLatin1String kUserRoot("Software\\Halvorn\\Zentrik\\R1");
+constexpr QLatin1String kProfiles("Software\\Halvorn\\Zentrik\\R1\\Profiles");  // under kUserRoot
+constexpr QLatin1String kProfileName("Default");
 
 struct OpenKey {
     QString id;  // lower-case full path
@@ -89,7 +89,7 @@ void createKey(const QString& path) { createKey(reg().keys, path); }
 // A root or a key below one: the keys a state file may hold.
 bool isHostKey(const QString& path)
 {
-    for (const QString& root : {kCurrentUser, kLocalMachine})
+    for (const QLatin1String root : {kCurrentUser, kLocalMachine})
         if (path == root || path.startsWith(root + QLatin1Char('\\')))
             return true;
     return false;
@@ -149,13 +149,14 @@ struct ProfileString {
     const char* text;
 };
 
-// File locations of the current profile that the Application page edits.
+// File locations of the current profile that the Application page edits, in the host's
+// data folder.
 const ProfileString kProfileStrings[] = {
-    {"General", "TemplatePath", "/usr/share/zentrik/Template"},
-    {"General", "SheetSetTemplatePath", "/usr/share/zentrik/Template/ProjectTemplates"},
-    {"General", "ColorBookLocation", "/usr/share/zentrik/Support/Color"},
-    {"General", "PrinterStyleSheetDir", "/usr/share/zentrik/PlotStyles"},
-    {"General Configuration", "MenuFile", "/usr/share/zentrik/Support/zntk.cuix"},
+    {"General", "TemplatePath", "Template"},
+    {"General", "SheetSetTemplatePath", "Template/ProjectTemplates"},
+    {"General", "ColorBookLocation", "Support/Color"},
+    {"General", "PrinterStyleSheetDir", "PlotStyles"},
+    {"General Configuration", "MenuFile", "Support/zntk.cuix"},
 };
 
 Registry defaultRegistry()
@@ -168,7 +169,7 @@ Registry defaultRegistry()
         createKey(registry.keys, profile + QLatin1Char('\\') + QLatin1String(sub));
     for (const ProfileString& value : kProfileStrings)
         setValue(registry.keys, profile + QLatin1Char('\\') + QLatin1String(value.key), QLatin1String(value.name),
-                 REG_SZ, stringData(QLatin1String(value.text)));
+                 REG_SZ, stringData(dataFolder() + QLatin1Char('/') + QLatin1String(value.text)));
     createKey(registry.keys, kLocalMachine + QLatin1Char('\\') + kUserRoot);
     registry.parentKey = toWide(kProfiles);
     registry.profileName = toWide(kProfileName);
@@ -235,6 +236,8 @@ LSTATUS RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD, REGSAM access, PHKEY resu
     if (!result)
         return ERROR_INVALID_PARAMETER;
     *result = nullptr;
+    if (const auto answer = chosenAnswer("RegOpenKeyExW"))
+        return LSTATUS(answer->toInt());
     const QString path = fullPath(key, subKey);
     if (path.isEmpty())
         return ERROR_INVALID_HANDLE;
@@ -250,6 +253,8 @@ LSTATUS RegCreateKeyEx(HKEY key, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM ac
     if (!result)
         return ERROR_INVALID_PARAMETER;
     *result = nullptr;
+    if (const auto answer = chosenAnswer("RegCreateKeyEx"))
+        return LSTATUS(answer->toInt());
     const QString path = fullPath(key, subKey);
     if (path.isEmpty())
         return ERROR_INVALID_HANDLE;
@@ -267,6 +272,8 @@ LSTATUS RegCreateKeyEx(HKEY key, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM ac
 LSTATUS RegQueryValueEx(HKEY key, LPCWSTR valueName, LPDWORD, LPDWORD type, LPBYTE data,
                         LPDWORD dataSize)
 {
+    if (const auto answer = chosenAnswer("RegQueryValueEx"))
+        return LSTATUS(answer->toInt());
     const OpenKey* open = findOpen(key);
     if (!open)
         return ERROR_INVALID_HANDLE;

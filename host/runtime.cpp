@@ -152,13 +152,15 @@ ZkRxDynamicLinker::Module* ZkRxDynamicLinker::find(const std::wstring& path)
     return nullptr;
 }
 
-bool ZkRxDynamicLinker::loadModule(const wchar_t* fileName, bool, bool)
+bool ZkRxDynamicLinker::loadModule(const wchar_t* fileName, bool printIt, bool asCmd)
 {
     if (!fileName)
         return false;
     const std::wstring path = resolve(fileName);
     const QString name = QFileInfo(fromWide(path.c_str())).fileName();
-    logCall("loadModule", {name});
+    logCall("loadModule", {name, QString::number(printIt), QString::number(asCmd)});
+    if (const auto answer = chosenAnswer("loadModule"))
+        return answer->toBool();
     if (loadStandInModule(name))
         return true;
     Module* module = find(path);

@@ -221,6 +221,8 @@ using namespace zkhost::detail;
 
 int zkedGetVar(const wchar_t* name, resbuf* result)
 {
+    if (const auto answer = chosenAnswer("zkedGetVar"))
+        return answer->toInt();
     const SysVar* var = findVar(name);
     if (!var || !result)
         return RTERROR;
@@ -240,6 +242,8 @@ int zkedSetVar(const wchar_t* name, const resbuf* value)
     if (!value)
         return RTERROR;
     logCall("zkedSetVar", {fromWide(name), describe(*value)});
+    if (const auto answer = chosenAnswer("zkedSetVar"))
+        return answer->toInt();
     SysVar* var = findVar(name);
     if (!var || var->type != value->restype)
         return RTERROR;

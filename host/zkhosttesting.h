@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class ZkDbDatabase;
 
@@ -17,11 +18,21 @@ namespace zkhost::testing {
 void reset();
 
 // Every call that changed or notified the host since the last reset, in order,
-// each written as name(arguments), for example "zkedSetVar(PICKADD, 0)".
+// each written as name(arguments), for example "zkedSetVar(PICKADD, 0)". A module load
+// is written with its print and command flags: "loadModule(ZkVMTools.crx, 0, 1)".
 QStringList calls();
 // Only the calls of one function.
 QStringList calls(const QString& function);
 void clearCalls();
+// From now until reset(), the host function `function` answers `answer` without doing its
+// work (a call it logs is still logged). The functions whose answers the module acts on:
+//   zkedToolTipSettingChanged  bool   false: the Look & Feel page refuses OK
+//   zkedGetVar, zkedSetVar     int    a status such as RTERROR: nothing read or stored
+//   RegOpenKeyExW, RegCreateKeyEx, RegQueryValueEx
+//                              int    a status such as ERROR_ACCESS_DENIED: no key, no value
+//   loadModule                 bool   the dynamic linker's load (zkrxLoadModule): nothing loaded
+// Dialog answers, stand-in modules and the host's presence have their own setters below.
+void setAnswer(const QString& function, const QVariant& answer);
 
 void setQS(bool qs);
 void setSandboxed(bool sandboxed);
@@ -52,6 +63,10 @@ std::vector<CProjectName> projects();
 QString environment(const QString& name);
 void setMultipleSessions(bool several);
 void setAppDefaults(bool present);
+// The host's data folder (support files, templates, colour books; share/zentrik beside the
+// host's lib/ folder by default, empty for that): getDefaultAppPath answers from it at once,
+// the next reset() takes the support path, profile and preference defaults from it.
+void setDataFolder(const QString& folder);
 // Reading a drawing fails by an exception instead of a status.
 void setDrawingReadsThrow(bool throws);
 // How many bytes the last readDwgFile took from its file.

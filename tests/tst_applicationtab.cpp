@@ -135,6 +135,7 @@ class TestApplicationTab : public QObject {
 private slots:
     void init()
     {
+        zkhost::testing::setDataFolder(QStringLiteral("/usr/share/zentrik"));  // as the paths below expect
         zkhost::testing::reset();
         zkplatform::testing::resetOpenPanels();
         zkplatform::testing::setMainBundlePath(QString());
@@ -170,6 +171,7 @@ private slots:
     void layoutTemplateMustHoldAnInitializedLayout();
     void templateCheckFailingByExceptionRefusesTheFile();
     void fontSelectionWritesTheVariableAtOnce();
+    void fontRefusedByTheHostKeepsTheOldName();
     void chosenValueIsAlsoTheTooltip_data();
     void chosenValueIsAlsoTheTooltip();
     void noProjectsGiveProject1();
@@ -699,6 +701,17 @@ void TestApplicationTab::fontSelectionWritesTheVariableAtOnce()
     QCOMPARE(zkhost::testing::calls(QStringLiteral("ZkApHostDialogFontSelect::showDialog")),
              QStringList({"ZkApHostDialogFontSelect::showDialog(simplex.shx)",
                           "ZkApHostDialogFontSelect::showDialog(simplex.shx)"}));
+}
+
+void TestApplicationTab::fontRefusedByTheHostKeepsTheOldName()
+{
+    Page page;
+    QTreeWidgetItem* font = page.heading("Alternate Font File")->child(0);
+    zkhost::testing::setAnswer(QStringLiteral("zkedSetVar"), RTERROR);
+    zkhost::testing::answerFontDialog(true, QStringLiteral("DejaVu Sans"));
+    page.doubleClick(font);
+    QCOMPARE(zkhost::testing::calls(QStringLiteral("zkedSetVar")), QStringList("zkedSetVar(fontalt, \"DejaVu Sans\")"));
+    QCOMPARE(font->text(0), QStringLiteral("simplex.shx"));
 }
 
 void TestApplicationTab::chosenValueIsAlsoTheTooltip_data()

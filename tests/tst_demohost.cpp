@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -304,7 +305,9 @@ void TestDemoHost::unsavedChangesAreSavedElsewhereOrDiscardedAsTheUserAnswers()
         clickButton(box, answer);
         if (savedElsewhere)
             zktest::whenModal([&](QWidget* picker) {
-                qobject_cast<QFileDialog*>(picker)->selectFile(other);
+                // Typed into the name field: selectFile() leaves the field alone once it has
+                // the focus, which the picker gives it when it becomes active.
+                picker->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(other);
                 qobject_cast<QDialog*>(picker)->accept();  // as the Save button does
             });
     });

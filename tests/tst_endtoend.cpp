@@ -93,7 +93,10 @@ private slots:
     void moduleCarriesItsImages_data();
     void moduleCarriesItsImages();
     void moduleExportsPlainNamesOnly();
+    void moduleExportsNothingButItsEntryPoints();
     void preferencesCommandRunsTheDialogAndOkRefreshesTheHost();
+    void okIsRefusedWhileTheHostRefusesTheTooltipChange();
+    void geometryIsNotStoredWhereTheHostRefusesItsKey();
     void resetPalettesCommandAsksTheHost();
     void exportedQueriesAnswerForTheHost();
 };
@@ -106,7 +109,7 @@ void TestEndToEnd::loadRegistersCommandsServiceAndTranslator()
     QVERIFY(zkrxServiceIsRegistered(L"PREFERENCESUI"));
     QCOMPARE(commandLocalName(), QStringLiteral("EINSTELLUNGEN"));
     QCOMPARE(zkhost::testing::calls(),
-             QStringList({"loadModule(ZkPreferencesUi.crx)", "unlockApplication(module)",
+             QStringList({"loadModule(ZkPreferencesUi.crx, 0, 0)", "unlockApplication(module)",
                           "zkrxRegisterAppMDIAware(module)",
                           "addCommand(ZNTK_PREFERENCES, PREFERENCES, EINSTELLUNGEN, 0, -1)",
                           "addCommand(ZNTK_PREFERENCES, OPTIONS, OPTIONEN, 0, -1)",
@@ -207,6 +210,24 @@ void TestEndToEnd::moduleExportsPlainNamesOnly()
                  qPrintable(symbol));
 }
 
+// Any other exported name (an inline Qt member, a standard library template) can become
+// the binding of a library the host loaded before the module and keep the module mapped.
+void TestEndToEnd::moduleExportsNothingButItsEntryPoints()
+{
+    const QStringList expected = {"CocoaBrowseForFile", "CocoaBrowseForFolder", "ColorDiff",
+                                  "GetCurrentBundlePath", "getRoamableSupportFolder", "isSandboxed",
+                                  "launchPreferences", "prefsIsCommandSupported", "prefsIsQS",
+                                  "zkrxCommand", "zkrxEntryPoint", "_Z30qInitResources_ZkPreferencesUiv",
+                                  "_Z33qCleanupResources_ZkPreferencesUiv",
+                                  // the linker's own markers of the data segment
+                                  "__bss_start", "_edata", "_end"};
+    QStringList symbols = exportedSymbols(modulePath());
+    symbols.sort();
+    QStringList sorted = expected;
+    sorted.sort();
+    QCOMPARE(symbols, sorted);
+}
+
 void TestEndToEnd::preferencesCommandRunsTheDialogAndOkRefreshesTheHost()
 {
     QVERIFY(linker()->loadModule(kModule, false));
@@ -226,6 +247,39 @@ void TestEndToEnd::preferencesCommandRunsTheDialogAndOkRefreshesTheHost()
     QCOMPARE(calls.last(), QStringLiteral("SetDiastat(1)"));
     QCOMPARE(zkhost::testing::calls("RegSetValueExW").filter(QStringLiteral("Options Dialog")).size(), 4);
     QVERIFY(zkhost::testing::calls("zkedSetVar").isEmpty());
+}
+
+void TestEndToEnd::okIsRefusedWhileTheHostRefusesTheTooltipChange()
+{
+    QVERIFY(linker()->loadModule(kModule, false));
+    zkhost::testing::setAnswer(QStringLiteral("zkedToolTipSettingChanged"), false);
+    zkhost::testing::clearCalls();
+    bool openAfterOk = false;
+    whenModal([&](QWidget* dialog) {
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        buttons->button(QDialogButtonBox::Ok)->click();
+        openAfterOk = dialog->isVisible();
+        buttons->button(QDialogButtonBox::Cancel)->click();
+    });
+    QVERIFY(zkhost::runCommand(QStringLiteral("PREFERENCES")));
+    QVERIFY(openAfterOk);
+    const QStringList calls = zkhost::testing::calls();
+    QVERIFY(calls.contains(QStringLiteral("zkedToolTipSettingChanged()")));
+    QVERIFY2(!calls.contains(QStringLiteral("updcfghdr()")), qPrintable(calls.join(' ')));
+    QCOMPARE(calls.last(), QStringLiteral("SetDiastat(0)"));
+}
+
+void TestEndToEnd::geometryIsNotStoredWhereTheHostRefusesItsKey()
+{
+    QVERIFY(linker()->loadModule(kModule, false));
+    zkhost::testing::setAnswer(QStringLiteral("RegCreateKeyEx"), int(ERROR_ACCESS_DENIED));
+    zkhost::testing::clearCalls();
+    whenModal([](QWidget* dialog) {
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    QVERIFY(zkhost::runCommand(QStringLiteral("PREFERENCES")));
+    QCOMPARE(zkhost::testing::calls("RegSetValueExW").filter(QStringLiteral("Options Dialog")), QStringList());
+    QCOMPARE(zkhost::testing::calls().last(), QStringLiteral("SetDiastat(1)"));
 }
 
 void TestEndToEnd::resetPalettesCommandAsksTheHost()

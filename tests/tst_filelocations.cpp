@@ -52,6 +52,7 @@ class TestFileLocations : public QObject {
 private slots:
     void init()
     {
+        zkhost::testing::setDataFolder(QStringLiteral("/usr/share/zentrik"));  // as the paths below expect
         zkhost::testing::reset();
         zkplatform::testing::resetOpenPanels();
         zkplatform::testing::setMainBundlePath(kBundle);

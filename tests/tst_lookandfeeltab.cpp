@@ -64,6 +64,8 @@ private slots:
     void editionsShowTheirGroups_data();
     void editionsShowTheirGroups();
     void refusingOkSendsNoTooltipNotification();
+    void okFollowsTheHostsAnswerToTheTooltipChange_data();
+    void okFollowsTheHostsAnswerToTheTooltipChange();
     void navOrbSettingsLoadTheirModuleOnlyWhileMissing();
     void navOrbSettingsWithoutTheModuleDoNothing();
     void tabVisitsEveryControlInReadingOrder_data();
@@ -193,6 +195,22 @@ void TestLookAndFeelTab::refusingOkSendsNoTooltipNotification()
     QCOMPARE(zkhost::testing::calls("zkedToolTipSettingChanged"), QStringList({"zkedToolTipSettingChanged()"}));
 }
 
+void TestLookAndFeelTab::okFollowsTheHostsAnswerToTheTooltipChange_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("taken") << true;
+    QTest::newRow("refused") << false;
+}
+
+void TestLookAndFeelTab::okFollowsTheHostsAnswerToTheTooltipChange()
+{
+    QFETCH(bool, answer);
+    zkhost::testing::setAnswer(QStringLiteral("zkedToolTipSettingChanged"), answer);
+    ZkLookAndFeelTab page(nullptr);
+    QCOMPARE(page.updateDwgState(), answer);
+    QCOMPARE(zkhost::testing::calls("zkedToolTipSettingChanged"), QStringList({"zkedToolTipSettingChanged()"}));
+}
+
 void TestLookAndFeelTab::navOrbSettingsLoadTheirModuleOnlyWhileMissing()
 {
     zkhost::testing::addStandInModule("ZkVMTools.crx", "ZkCoreVmTools", "navShowNavOrbSetting", showNavOrbSettings);
@@ -201,7 +219,7 @@ void TestLookAndFeelTab::navOrbSettingsLoadTheirModuleOnlyWhileMissing()
     zkhost::testing::clearCalls();
     button->click();
     QCOMPARE(zkhost::testing::calls(),
-             QStringList({"loadModule(ZkVMTools.crx)", "zkrxRegisterService(ZkCoreVmTools)"}));
+             QStringList({"loadModule(ZkVMTools.crx, 0, 1)", "zkrxRegisterService(ZkCoreVmTools)"}));
     QCOMPARE(g_navOrbShown, 1);
     button->click();
     QCOMPARE(zkhost::testing::calls("loadModule").size(), 1);
@@ -216,7 +234,7 @@ void TestLookAndFeelTab::navOrbSettingsWithoutTheModuleDoNothing()
     DialogDriver driver(kLookAndFeelRow);
     zkhost::testing::clearCalls();
     navOrbButton(driver)->click();
-    QCOMPARE(zkhost::testing::calls(), QStringList({"loadModule(ZkVMTools.crx)"}));
+    QCOMPARE(zkhost::testing::calls(), QStringList({"loadModule(ZkVMTools.crx, 0, 1)"}));
 
     zkrxRegisterService(L"ZkCoreVmTools");
     zkhost::testing::clearCalls();

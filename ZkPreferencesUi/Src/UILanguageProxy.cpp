@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString kLanguagesKey = QStringLiteral("AppleLanguages");
+constexpr QLatin1String kLanguagesKey("AppleLanguages");
 constexpr int kFirstLanguageIndex = 2;  // after "Use system language" and the separator
 
 QString entryText(const UILanguage& language)

@@ -150,8 +150,8 @@ bool ZkPreferencesDlg::createControls()
     m_pageList->setStyleSheet(QString::fromLatin1(kListStyle));
     m_pageList->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_pageList->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kScrollBarStyle));
-    connect(m_pageList, SIGNAL(currentItemChanged(QListWidgetItem*, QListWidgetItem*)), this,
-            SLOT(changePage(QListWidgetItem*, QListWidgetItem*)));
+    connect(m_pageList, SIGNAL(currentItemChanged(QListWidgetItem*,QListWidgetItem*)), this,
+            SLOT(changePage(QListWidgetItem*,QListWidgetItem*)));
 
     m_searchBox = new ZkSearchWidgetBox(this, nullptr);
     m_searchBox->setMinimumWidth(kColumnWidth);

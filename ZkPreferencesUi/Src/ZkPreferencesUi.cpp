@@ -20,7 +20,11 @@ constexpr wchar_t kCommandStackKey[] = L"ZNTK_REGISTERED_COMMANDS";
 constexpr wchar_t kServiceName[] = L"PREFERENCESUI";
 
 // Deleted at unload, or at process exit if the host never unloads the module.
-std::unique_ptr<ZkxTranslatorRegisterer> translator;
+std::unique_ptr<ZkxTranslatorRegisterer>& translator()
+{
+    static std::unique_ptr<ZkxTranslatorRegisterer> registerer;
+    return registerer;
+}
 
 void launchPreferencesCmd() { launchPreferences(-1); }
 
@@ -43,7 +47,7 @@ void load(void* appId)
 {
     ZkRxDynamicLinker::cast(zkrxSysRegistry()->at(L"DynamicLinker"))->unlockApplication(appId);
     zkrxRegisterAppMDIAware(appId);
-    translator = std::make_unique<ZkxTranslatorRegisterer>(QStringLiteral("ZkPreferencesUi.bundle"));
+    translator() = std::make_unique<ZkxTranslatorRegisterer>(QStringLiteral("ZkPreferencesUi.bundle"));
     // In the order of kCommands.
     const CStdStrW localNames[] = {
         Zkx::StrConvert(QCoreApplication::tr("PREFERENCES", "command local name")),
@@ -63,7 +67,7 @@ void unload()
     auto* services = ZkRxDictionary::cast(zkrxSysRegistry()->at(L"ServiceDictionary"));
     delete services->remove(kServiceName);
     commandStack()->removeGroup(kCommandGroup);
-    translator.reset();
+    translator().reset();
 }
 
 } // namespace

@@ -111,7 +111,7 @@ ZkWidgetCompletion::ZkWidgetCompletion(ZkPreferencesDlg* dialog, QLineEdit* fiel
     m_popup->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_popup->header()->hide();
     m_popup->installEventFilter(this);
-    connect(m_popup, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(onItemSelected()));
+    connect(m_popup, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(onItemSelected()));
     connect(m_popup, SIGNAL(itemSelectionChanged()), this, SLOT(onItemSelectionChanged()));
 
     m_timer->setSingleShot(true);

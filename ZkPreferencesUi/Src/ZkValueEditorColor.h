@@ -39,7 +39,7 @@ public:
 
 signals:
     // On every activation, with the colour now shown.
-    void valueChanged(DWORD value);
+    void valueChanged(DWORD value);  // clazy:exclude=overloaded-signal
 
 protected slots:
     virtual void onComboBoxChanged(int value);

@@ -11,11 +11,11 @@
 
 namespace {
 
-const QString kFolderSuffix = QStringLiteral(".lproj");
-const QString kBase = QStringLiteral("Base");
-const QString kDevelopmentLocalization = QStringLiteral("en");
-const QString kLegacySimplifiedChinese = QStringLiteral("zh_CN");
-const QString kSimplifiedChinese = QStringLiteral("zh-Hans");
+constexpr QLatin1String kFolderSuffix(".lproj");
+constexpr QLatin1String kBase("Base");
+constexpr QLatin1String kDevelopmentLocalization("en");
+constexpr QLatin1String kLegacySimplifiedChinese("zh_CN");
+constexpr QLatin1String kSimplifiedChinese("zh-Hans");
 
 std::unique_ptr<ZkBundle>& mainBundleStore()
 {

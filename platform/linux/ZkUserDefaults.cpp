@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kGlobalDomain = QStringLiteral(".GlobalPreferences");
+constexpr QLatin1String kGlobalDomain(".GlobalPreferences");
 
 // Pending changes reach the file when the application object goes, as they would on a
 // Mac, or when this library is unloaded first: its post routine must not outlive it.
