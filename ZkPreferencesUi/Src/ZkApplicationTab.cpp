@@ -129,6 +129,52 @@ void setItemText(QTreeWidgetItem* item, const QString& text)
     item->setToolTip(0, text);
 }
 
+// Qt's accessible entries of a view call the current entry focused, and every entry within the
+// view's bounds showing, even while the view is hidden. So that nothing on a hidden page tells a
+// screen reader it is on view, the hidden tree has no entry on view and keeps its current entry
+// aside until it is shown again.
+class FilesTree : public ZkxUiTreeWidget {
+public:
+    using ZkxUiTreeWidget::ZkxUiTreeWidget;
+
+    QRect visualRect(const QModelIndex& index) const override
+    {
+        return isVisible() ? ZkxUiTreeWidget::visualRect(index) : QRect();
+    }
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        ZkxUiTreeWidget::currentChanged(current, previous);
+        if (!isVisible() && current.isValid())
+            setAside(current);
+    }
+
+    void showEvent(QShowEvent* event) override
+    {
+        ZkxUiTreeWidget::showEvent(event);
+        if (m_asideCurrent.isValid())
+            selectionModel()->setCurrentIndex(m_asideCurrent, QItemSelectionModel::NoUpdate);
+        m_asideCurrent = QPersistentModelIndex();
+    }
+
+    void hideEvent(QHideEvent* event) override
+    {
+        if (currentIndex().isValid())
+            setAside(currentIndex());
+        ZkxUiTreeWidget::hideEvent(event);
+    }
+
+private:
+    void setAside(const QModelIndex& current)
+    {
+        m_asideCurrent = current;
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+
+    QPersistentModelIndex m_asideCurrent;
+};
+
 } // namespace
 
 struct ZkApplicationTab::Node {
@@ -243,8 +289,11 @@ void ZkApplicationTab::initializeData()
 QLayout* ZkApplicationTab::createTreeColumn()
 {
     auto* column = new ZkxUiVBoxLayout;
-    column->addWidget(new ZkxUiLabel(tr("Files"), this));
-    tree = new ZkxUiTreeWidget(this);
+    auto* label = new ZkxUiLabel(tr("Files"), this);
+    column->addWidget(label);
+    tree = new FilesTree(this);
+    label->setBuddy(tree);
+    tree->setAccessibleName(label->text());
     tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tree->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The edit key as well, so that project names can be renamed without the mouse.

@@ -96,11 +96,26 @@ void ZkSearchWidgetBox::keyPressEvent(QKeyEvent* event)
 void ZkSearchWidgetBox::onReturnPressed() { m_completion->preventSuggest(); }
 
 ZkWidgetCompletion::ZkWidgetCompletion(ZkPreferencesDlg* dialog, QLineEdit* field)
-    : QObject(field), m_field(field), m_dialog(dialog), m_popup(new QTreeWidget), m_timer(new QTimer(this))
+    : QObject(field), m_field(field), m_dialog(dialog), m_popup(nullptr), m_timer(new QTimer(this))
 {
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(kSuggestDelayMs);
+    connect(m_timer, SIGNAL(timeout()), this, SLOT(autoSuggest()));
+    // Only the user's edits restart the wait, not text set by code.
+    connect(m_field, SIGNAL(textEdited(QString)), m_timer, SLOT(start()));
+}
+
+ZkWidgetCompletion::~ZkWidgetCompletion() { delete m_popup; }
+
+// Built with the first hits: most dialogs close without a search.
+QTreeWidget* ZkWidgetCompletion::popup()
+{
+    if (m_popup)
+        return m_popup;
+    m_popup = new QTreeWidget;
     m_popup->setWindowFlags(Qt::Popup);
     m_popup->setFocusPolicy(Qt::NoFocus);
-    m_popup->setFocusProxy(field);
+    m_popup->setFocusProxy(m_field);
     m_popup->setMouseTracking(true);
     m_popup->setColumnCount(2);
     m_popup->setUniformRowHeights(true);
@@ -113,15 +128,10 @@ ZkWidgetCompletion::ZkWidgetCompletion(ZkPreferencesDlg* dialog, QLineEdit* fiel
     m_popup->installEventFilter(this);
     connect(m_popup, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(onItemSelected()));
     connect(m_popup, SIGNAL(itemSelectionChanged()), this, SLOT(onItemSelectionChanged()));
-
-    m_timer->setSingleShot(true);
-    m_timer->setInterval(kSuggestDelayMs);
-    connect(m_timer, SIGNAL(timeout()), this, SLOT(autoSuggest()));
-    // Only the user's edits restart the wait, not text set by code.
-    connect(m_field, SIGNAL(textEdited(QString)), m_timer, SLOT(start()));
+    // What a screen reader calls the list it reads the hits from.
+    m_popup->setAccessibleName(ZkSearchWidgetBox::tr("Search results"));
+    return m_popup;
 }
-
-ZkWidgetCompletion::~ZkWidgetCompletion() { delete m_popup; }
 
 bool ZkWidgetCompletion::eventFilter(QObject* watched, QEvent* event)
 {
@@ -161,6 +171,8 @@ bool ZkWidgetCompletion::eventFilter(QObject* watched, QEvent* event)
 void ZkWidgetCompletion::onItemSelected()
 {
     m_timer->stop();
+    if (!m_popup)
+        return;
     m_popup->hide();
     QTreeWidgetItem* current = m_popup->currentItem();
     if (!current || current->parent())
@@ -178,11 +190,17 @@ void ZkWidgetCompletion::onItemSelected()
         for (QTreeWidgetItem* ancestor = result.item->parent(); ancestor; ancestor = ancestor->parent())
             ancestor->setExpanded(true);
         result.item->setSelected(true);
+        // The keys go on from the hit, and focusing a tree without a current entry would
+        // select its first one.
+        tree->setCurrentItem(result.item, 0, QItemSelectionModel::NoUpdate);
+        tree->setFocus(Qt::OtherFocusReason);
     }
 }
 
 void ZkWidgetCompletion::onItemSelectionChanged()
 {
+    if (!m_popup)
+        return;
     const QList<QTreeWidgetItem*> selected = m_popup->selectedItems();
     if (selected.size() != 1)
         return;
@@ -233,12 +251,14 @@ void ZkWidgetCompletion::addIfFound(const FindResult& result)
 void ZkWidgetCompletion::showResults()
 {
     if (m_results.isEmpty()) {
-        m_popup->clear();
-        m_popup->hide();
+        if (m_popup) {
+            m_popup->clear();
+            m_popup->hide();
+        }
         return;
     }
     const QColor hintColor = m_field->palette().color(QPalette::Disabled, QPalette::WindowText);
-    m_popup->setUpdatesEnabled(false);
+    popup()->setUpdatesEnabled(false);
     m_popup->clear();
     for (const FindResult& result : std::as_const(m_results)) {
         auto* entry = new QTreeWidgetItem(m_popup);

@@ -100,6 +100,16 @@ ZkTooltipPreview::ZkTooltipPreview(ZkValueProxyInteger* sizeProxy, ZkValueProxyI
     : ZkxUiPreview(parent), m_size(valueAsShown(sizeProxy)), m_transparency(valueAsShown(transparencyProxy)),
       m_type(type)
 {
+    // Named as the caption it draws.
+    if (type == Model) {
+        setAccessibleName(tr("Modelspace"));
+        setAccessibleDescription(tr("A drawing-area tooltip in the chosen size and transparency, on the model space "
+                                    "background"));
+    } else {
+        setAccessibleName(tr("Paperspace"));
+        setAccessibleDescription(tr("A drawing-area tooltip in the chosen size and transparency, on the paper space "
+                                    "background"));
+    }
 }
 
 void ZkTooltipPreview::onSizeValueChanged()
