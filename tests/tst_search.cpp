@@ -388,7 +388,8 @@ void TestSearch::choosingAnApplicationTreeEntryWithReturn()
 }
 
 // The entries as a screen reader reads them: the current one is the focused and selected
-// entry of a list named for what it holds, while the keyboard focus stays in the field.
+// entry of a list named for what it holds, listed by the dialog while it is open, and the
+// keyboard focus stays in the field.
 void TestSearch::hitsAreReadFromANamedListWhileTheFieldKeepsTheFocus()
 {
     DialogDriver driver(kGeneralRow);
@@ -401,14 +402,22 @@ void TestSearch::hitsAreReadFromANamedListWhileTheFieldKeepsTheFocus()
     QCOMPARE(list->tableInterface()->rowCount(), 2);
     QCOMPARE(entry(0)->text(QAccessible::Name), QStringLiteral("Display polar tracking vector"));
     QCOMPARE(entry(1)->text(QAccessible::Name), QStringLiteral("Display full-screen tracking vector"));
+    QCOMPARE(list->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("Units & Guides"));
+    QCOMPARE(popup()->topLevelItem(0)->text(1), QString());
     QVERIFY(entry(0)->state().focused && entry(0)->state().selected);
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&driver.dialog());
+    QCOMPARE(dialog->child(dialog->childCount() - 1), list);
+    QCOMPARE(dialog->indexOfChild(list), dialog->childCount() - 1);
 
     keyIntoPopup(Qt::Key_Down);
     QVERIFY(entry(1)->state().focused && entry(1)->state().selected);
     QVERIFY(!entry(0)->state().focused && !entry(0)->state().selected);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field(driver)));
     QVERIFY(popup()->hasFocus());  // through its focus proxy, the field: Qt then announces the entry
+    const int withList = dialog->childCount();
     keyIntoPopup(Qt::Key_Escape);
+    QCOMPARE(dialog->childCount(), withList - 1);
+    QCOMPARE(dialog->indexOfChild(list), -1);
 }
 
 // Most dialogs close without a search; the list is a window of its own and costs its share.
