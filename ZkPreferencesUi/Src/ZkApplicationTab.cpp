@@ -129,10 +129,10 @@ void setItemText(QTreeWidgetItem* item, const QString& text)
     item->setToolTip(0, text);
 }
 
-// Qt's accessible entries of a view call the current entry focused, and every entry within the
-// view's bounds showing, even while the view is hidden. So that nothing on a hidden page tells a
-// screen reader it is on view, the hidden tree has no entry on view and keeps its current entry
-// aside until it is shown again.
+// Qt reports the current entry of a view as focused, and every entry within the view's bounds
+// as showing, also while the view is hidden. So that nothing on a hidden page tells a screen
+// reader it is on view, the hidden tree places no entry and keeps its current entry aside until
+// it is shown again.
 class FilesTree : public ZkxUiTreeWidget {
 public:
     using ZkxUiTreeWidget::ZkxUiTreeWidget;

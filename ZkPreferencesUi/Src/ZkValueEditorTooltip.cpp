@@ -101,15 +101,11 @@ ZkTooltipPreview::ZkTooltipPreview(ZkValueProxyInteger* sizeProxy, ZkValueProxyI
       m_type(type)
 {
     // Named as the caption it draws.
-    if (type == Model) {
-        setAccessibleName(tr("Modelspace"));
-        setAccessibleDescription(tr("A drawing-area tooltip in the chosen size and transparency, on the model space "
-                                    "background"));
-    } else {
-        setAccessibleName(tr("Paperspace"));
-        setAccessibleDescription(tr("A drawing-area tooltip in the chosen size and transparency, on the paper space "
-                                    "background"));
-    }
+    const bool model = type == Model;
+    setAccessibleName(model ? tr("Modelspace") : tr("Paperspace"));
+    setAccessibleDescription(
+        model ? tr("A drawing-area tooltip in the chosen size and transparency, on the model space background")
+              : tr("A drawing-area tooltip in the chosen size and transparency, on the paper space background"));
 }
 
 void ZkTooltipPreview::onSizeValueChanged()
