@@ -202,7 +202,7 @@ void TestAccessibility::hiddenPageTellsNothingIsOnView_data()
 }
 
 // Not the files tree's entries either, which Qt places by the tree's geometry alone; back on
-// view, the tree goes on from the entry it had.
+// view, the tree goes on from the entry it had, without a change a screen reader would announce.
 void TestAccessibility::hiddenPageTellsNothingIsOnView()
 {
     QFETCH(int, openedOn);
@@ -225,8 +225,10 @@ void TestAccessibility::hiddenPageTellsNothingIsOnView()
           });
     QVERIFY2(onView.isEmpty(), qPrintable(onView.join(QStringLiteral(", "))));
 
+    QSignalSpy currentChanges(tree, &QTreeWidget::currentItemChanged);
     driver.dialog().setPage(kApplicationRow);
     QCOMPARE(tree->currentItem(), current);
+    QCOMPARE(currentChanges.count(), 0);  // the entry is not new, so nothing announces it
     QAccessibleInterface* accessibleTree = QAccessible::queryAccessibleInterface(tree);
     QAccessibleInterface* entry = accessibleTree->tableInterface()->cellAt(tree->indexOfTopLevelItem(current), 0);
     QVERIFY(entry);

@@ -153,8 +153,11 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         ZkxUiTreeWidget::showEvent(event);
-        if (m_asideCurrent.isValid())
+        // Quietly: a view announces a new current entry, and this one is not new.
+        if (m_asideCurrent.isValid()) {
+            const QSignalBlocker quiet(selectionModel());
             selectionModel()->setCurrentIndex(m_asideCurrent, QItemSelectionModel::NoUpdate);
+        }
         m_asideCurrent = QPersistentModelIndex();
     }
 
