@@ -7,6 +7,7 @@
 #include <ZkSearchWidgetBox.h>
 #include <zkhosttesting.h>
 
+#include <QAccessible>
 #include <QScrollBar>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
@@ -106,6 +107,8 @@ private slots:
     void choosingAControlFocusesIt();
     void choosingATreeEntrySelectsOnlyIt();
     void choosingAnApplicationTreeEntryWithReturn();
+    void hitsAreReadFromANamedListWhileTheFieldKeepsTheFocus();
+    void noListIsBuiltBeforeTheFirstSearch();
     void escapeClosesOnlyThePopup();
     void returnInTheFieldCancelsAndKeepsTheDialog();
     void textSetByCodeDoesNotSearch();
@@ -346,6 +349,7 @@ void TestSearch::choosingAControlFocusesIt()
 void TestSearch::choosingATreeEntrySelectsOnlyIt()
 {
     DialogDriver driver(kGeneralRow);
+    QVERIFY(QTest::qWaitForWindowActive(&driver.dialog()));
     FixturePage fixture = addFixturePage(driver.dialog(), 1);
     QVERIFY(!fixture.deepEntry->parent()->isExpanded());
     typeIntoField(driver, "deep entry");
@@ -357,11 +361,16 @@ void TestSearch::choosingATreeEntrySelectsOnlyIt()
     QCOMPARE(fixture.tree->selectedItems(), QList<QTreeWidgetItem*>{fixture.deepEntry});
     QVERIFY(fixture.deepEntry->parent()->isExpanded());
     QVERIFY(fixture.deepEntry->parent()->parent()->isExpanded());
+    // The keys go on in the tree, from the hit.
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(fixture.tree));
+    QCOMPARE(fixture.tree->currentItem(), fixture.deepEntry);
+    QCOMPARE(fixture.tree->selectedItems(), QList<QTreeWidgetItem*>{fixture.deepEntry});
 }
 
 void TestSearch::choosingAnApplicationTreeEntryWithReturn()
 {
     DialogDriver driver(kGeneralRow);
+    QVERIFY(QTest::qWaitForWindowActive(&driver.dialog()));
     typeIntoField(driver, "trusted loc");
     QTRY_VERIFY_WITH_TIMEOUT(popupShown(), kSearchTimeoutMs);
     QCOMPARE(popupTexts().value(0), QStringLiteral("Trusted Locations"));
@@ -371,6 +380,55 @@ void TestSearch::choosingAnApplicationTreeEntryWithReturn()
     auto* tree = driver.page()->findChild<QTreeWidget*>();
     QCOMPARE(tree->selectedItems().size(), 1);
     QCOMPARE(tree->selectedItems().constFirst()->text(0), QStringLiteral("Trusted Locations"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tree));
+    QCOMPARE(tree->currentItem(), tree->selectedItems().constFirst());
+    QTest::keyClick(tree, Qt::Key_Down);
+    QCOMPARE(tree->selectedItems().size(), 1);
+    QCOMPARE(tree->selectedItems().constFirst()->text(0), QStringLiteral("Project Files Search Path"));
+}
+
+// The entries as a screen reader reads them: the current one is the focused and selected
+// entry of a list named for what it holds, listed by the dialog while it is open, and the
+// keyboard focus stays in the field.
+void TestSearch::hitsAreReadFromANamedListWhileTheFieldKeepsTheFocus()
+{
+    DialogDriver driver(kGeneralRow);
+    QVERIFY(QTest::qWaitForWindowActive(&driver.dialog()));
+    typeIntoField(driver, "tracking vector");
+    QTRY_VERIFY_WITH_TIMEOUT(popupShown(), kSearchTimeoutMs);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(popup());
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Search results"));
+    const auto entry = [list](int row) { return list->tableInterface()->cellAt(row, 0); };
+    QCOMPARE(list->tableInterface()->rowCount(), 2);
+    QCOMPARE(entry(0)->text(QAccessible::Name), QStringLiteral("Display polar tracking vector"));
+    QCOMPARE(entry(1)->text(QAccessible::Name), QStringLiteral("Display full-screen tracking vector"));
+    QCOMPARE(list->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("Units & Guides"));
+    QCOMPARE(popup()->topLevelItem(0)->text(1), QString());
+    QVERIFY(entry(0)->state().focused && entry(0)->state().selected);
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&driver.dialog());
+    QCOMPARE(dialog->child(dialog->childCount() - 1), list);
+    QCOMPARE(dialog->indexOfChild(list), dialog->childCount() - 1);
+
+    keyIntoPopup(Qt::Key_Down);
+    QVERIFY(entry(1)->state().focused && entry(1)->state().selected);
+    QVERIFY(!entry(0)->state().focused && !entry(0)->state().selected);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field(driver)));
+    QVERIFY(popup()->hasFocus());  // through its focus proxy, the field: Qt then announces the entry
+    const int withList = dialog->childCount();
+    keyIntoPopup(Qt::Key_Escape);
+    QCOMPARE(dialog->childCount(), withList - 1);
+    QCOMPARE(dialog->indexOfChild(list), -1);
+}
+
+// Most dialogs close without a search; the list is a window of its own and costs its share.
+void TestSearch::noListIsBuiltBeforeTheFirstSearch()
+{
+    DialogDriver driver(kGeneralRow);
+    QVERIFY(QTest::qWaitForWindowExposed(&driver.dialog()));
+    QVERIFY(!popup());
+    typeIntoField(driver, "polar");
+    QTRY_VERIFY_WITH_TIMEOUT(popupShown(), kSearchTimeoutMs);
+    keyIntoPopup(Qt::Key_Escape);
 }
 
 void TestSearch::escapeClosesOnlyThePopup()

@@ -134,6 +134,55 @@ void setItemText(QTreeWidgetItem* item, const QString& text)
     item->setToolTip(0, text);
 }
 
+// Qt reports the current entry of a view as focused, and every entry within the view's bounds
+// as showing, also while the view is hidden. So that nothing on a hidden page tells a screen
+// reader it is on view, the hidden tree places no entry and keeps its current entry aside until
+// it is shown again.
+class FilesTree : public ZkxUiTreeWidget {
+public:
+    using ZkxUiTreeWidget::ZkxUiTreeWidget;
+
+    QRect visualRect(const QModelIndex& index) const override
+    {
+        return isVisible() ? ZkxUiTreeWidget::visualRect(index) : QRect();
+    }
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        ZkxUiTreeWidget::currentChanged(current, previous);
+        if (!isVisible() && current.isValid())
+            setAside(current);
+    }
+
+    void showEvent(QShowEvent* event) override
+    {
+        ZkxUiTreeWidget::showEvent(event);
+        // Quietly: a view announces a new current entry, and this one is not new.
+        if (m_asideCurrent.isValid()) {
+            const QSignalBlocker quiet(selectionModel());
+            selectionModel()->setCurrentIndex(m_asideCurrent, QItemSelectionModel::NoUpdate);
+        }
+        m_asideCurrent = QPersistentModelIndex();
+    }
+
+    void hideEvent(QHideEvent* event) override
+    {
+        if (currentIndex().isValid())
+            setAside(currentIndex());
+        ZkxUiTreeWidget::hideEvent(event);
+    }
+
+private:
+    void setAside(const QModelIndex& current)
+    {
+        m_asideCurrent = current;
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+
+    QPersistentModelIndex m_asideCurrent;
+};
+
 } // namespace
 
 struct ZkApplicationTab::Node {
@@ -250,8 +299,11 @@ void ZkApplicationTab::initializeData()
 QLayout* ZkApplicationTab::createTreeColumn()
 {
     auto* column = new ZkxUiVBoxLayout;
-    column->addWidget(new ZkxUiLabel(tr("Files"), this));
-    tree = new ZkxUiTreeWidget(this);
+    auto* label = new ZkxUiLabel(tr("Files"), this);
+    column->addWidget(label);
+    tree = new FilesTree(this);
+    label->setBuddy(tree);
+    tree->setAccessibleName(label->text());
     tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tree->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The edit key as well, so that project names can be renamed without the mouse.

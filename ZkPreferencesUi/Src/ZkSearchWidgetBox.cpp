@@ -3,6 +3,7 @@
 #include "ZkPreferencePage.h"
 #include "ZkPreferencesDlg.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -10,6 +11,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +67,51 @@ QList<QWidget*> childWidgets(const QWidget* widget)
     return widgets;
 }
 
+// Qt lists popups nowhere in the accessible tree, so a screen reader would know the hit list
+// only from the focus events of its entries. While it is shown, the dialog lists it after its
+// own children.
+class DialogAccessible : public QAccessibleWidget {
+public:
+    explicit DialogAccessible(QWidget* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
+
+    int childCount() const override { return QAccessibleWidget::childCount() + (shownResults() ? 1 : 0); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        QWidget* results = shownResults();
+        if (results && index == QAccessibleWidget::childCount())
+            return QAccessible::queryAccessibleInterface(results);
+        return QAccessibleWidget::child(index);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        QWidget* results = shownResults();
+        if (results && child && child->object() == results)
+            return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+private:
+    // The hit list hands its focus to the dialog's search field.
+    QWidget* shownResults() const
+    {
+        const auto* field = widget()->findChild<ZkSearchWidgetBox*>(QString(), Qt::FindDirectChildrenOnly);
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto found = std::find_if(windows.begin(), windows.end(), [field](const QWidget* window) {
+            return field && window->isVisible() && window->focusProxy() == field;
+        });
+        return found != windows.end() ? *found : nullptr;
+    }
+};
+
+QAccessibleInterface* dialogAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(ZkPreferencesDlg::staticMetaObject.className()) && object->isWidgetType())
+        return new DialogAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 ZkSearchWidgetBox::ZkSearchWidgetBox(ZkPreferencesDlg* dialog, QWidget* parent)
@@ -96,11 +143,32 @@ void ZkSearchWidgetBox::keyPressEvent(QKeyEvent* event)
 void ZkSearchWidgetBox::onReturnPressed() { m_completion->preventSuggest(); }
 
 ZkWidgetCompletion::ZkWidgetCompletion(ZkPreferencesDlg* dialog, QLineEdit* field)
-    : QObject(field), m_field(field), m_dialog(dialog), m_popup(new QTreeWidget), m_timer(new QTimer(this))
+    : QObject(field), m_field(field), m_dialog(dialog), m_popup(nullptr), m_timer(new QTimer(this))
 {
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(kSuggestDelayMs);
+    connect(m_timer, SIGNAL(timeout()), this, SLOT(autoSuggest()));
+    // Only the user's edits restart the wait, not text set by code.
+    connect(m_field, SIGNAL(textEdited(QString)), m_timer, SLOT(start()));
+    QAccessible::installFactory(dialogAccessible);
+}
+
+// The factory is the module's code, which the host may unload after the dialog.
+ZkWidgetCompletion::~ZkWidgetCompletion()
+{
+    QAccessible::removeFactory(dialogAccessible);
+    delete m_popup;
+}
+
+// Built with the first hits: most dialogs close without a search.
+QTreeWidget* ZkWidgetCompletion::popup()
+{
+    if (m_popup)
+        return m_popup;
+    m_popup = new QTreeWidget;
     m_popup->setWindowFlags(Qt::Popup);
     m_popup->setFocusPolicy(Qt::NoFocus);
-    m_popup->setFocusProxy(field);
+    m_popup->setFocusProxy(m_field);
     m_popup->setMouseTracking(true);
     m_popup->setColumnCount(2);
     m_popup->setUniformRowHeights(true);
@@ -113,15 +181,10 @@ ZkWidgetCompletion::ZkWidgetCompletion(ZkPreferencesDlg* dialog, QLineEdit* fiel
     m_popup->installEventFilter(this);
     connect(m_popup, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(onItemSelected()));
     connect(m_popup, SIGNAL(itemSelectionChanged()), this, SLOT(onItemSelectionChanged()));
-
-    m_timer->setSingleShot(true);
-    m_timer->setInterval(kSuggestDelayMs);
-    connect(m_timer, SIGNAL(timeout()), this, SLOT(autoSuggest()));
-    // Only the user's edits restart the wait, not text set by code.
-    connect(m_field, SIGNAL(textEdited(QString)), m_timer, SLOT(start()));
+    // What a screen reader calls the list it reads the hits from.
+    m_popup->setAccessibleName(ZkSearchWidgetBox::tr("Search results"));
+    return m_popup;
 }
-
-ZkWidgetCompletion::~ZkWidgetCompletion() { delete m_popup; }
 
 bool ZkWidgetCompletion::eventFilter(QObject* watched, QEvent* event)
 {
@@ -161,6 +224,8 @@ bool ZkWidgetCompletion::eventFilter(QObject* watched, QEvent* event)
 void ZkWidgetCompletion::onItemSelected()
 {
     m_timer->stop();
+    if (!m_popup)
+        return;
     m_popup->hide();
     QTreeWidgetItem* current = m_popup->currentItem();
     if (!current || current->parent())
@@ -178,11 +243,17 @@ void ZkWidgetCompletion::onItemSelected()
         for (QTreeWidgetItem* ancestor = result.item->parent(); ancestor; ancestor = ancestor->parent())
             ancestor->setExpanded(true);
         result.item->setSelected(true);
+        // The keys go on from the hit, and focusing a tree without a current entry would
+        // select its first one.
+        tree->setCurrentItem(result.item, 0, QItemSelectionModel::NoUpdate);
+        tree->setFocus(Qt::OtherFocusReason);
     }
 }
 
 void ZkWidgetCompletion::onItemSelectionChanged()
 {
+    if (!m_popup)
+        return;
     const QList<QTreeWidgetItem*> selected = m_popup->selectedItems();
     if (selected.size() != 1)
         return;
@@ -233,18 +304,22 @@ void ZkWidgetCompletion::addIfFound(const FindResult& result)
 void ZkWidgetCompletion::showResults()
 {
     if (m_results.isEmpty()) {
-        m_popup->clear();
-        m_popup->hide();
+        if (m_popup) {
+            m_popup->clear();
+            m_popup->hide();
+        }
         return;
     }
     const QColor hintColor = m_field->palette().color(QPalette::Disabled, QPalette::WindowText);
-    m_popup->setUpdatesEnabled(false);
+    popup()->setUpdatesEnabled(false);
     m_popup->clear();
     for (const FindResult& result : std::as_const(m_results)) {
         auto* entry = new QTreeWidgetItem(m_popup);
         entry->setText(0, result.text);
         entry->setTextAlignment(1, Qt::AlignRight);
         entry->setForeground(1, hintColor);
+        // The empty column is read as the page the hit is on, not as a nameless entry.
+        entry->setData(1, Qt::AccessibleTextRole, result.page->windowTitle());
     }
     m_popup->setCurrentItem(m_popup->topLevelItem(0));
     m_popup->resizeColumnToContents(0);

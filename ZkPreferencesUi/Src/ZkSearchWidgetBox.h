@@ -57,10 +57,11 @@ private:
     void visitItem(QTreeWidgetItem* item, ZkPreferencePage* page);
     void addIfFound(const FindResult& result);
     void showResults();
+    QTreeWidget* popup();
 
     QLineEdit* m_field;
     ZkPreferencesDlg* m_dialog;
-    QTreeWidget* m_popup;  // owned; a window of its own
+    QTreeWidget* m_popup;  // owned; a window of its own, null until the first hits
     QTimer* m_timer;       // a Qt child of this object
     QList<FindResult> m_results;
 };

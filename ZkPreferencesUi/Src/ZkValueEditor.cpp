@@ -82,6 +82,9 @@ void ZkValueEditor::attachLabel(QLabel* label, QWidget* control)
     const auto* button = qobject_cast<const QAbstractButton*>(control);
     if (control->accessibleName().isEmpty() && !(button && !button->text().isEmpty()))
         control->setAccessibleName(label->text());
+    // A combo box's drop-down list is named after the combo box.
+    if (auto* comboBox = qobject_cast<QComboBox*>(control); comboBox && comboBox->view()->accessibleName().isEmpty())
+        comboBox->view()->setAccessibleName(comboBox->accessibleName());
 }
 
 ZkValueEditorBool::ZkValueEditorBool(ZkValueProxy* proxy, QWidget* parent, ZkValueEditor* dependsOn,

@@ -129,7 +129,7 @@ void ZkValueEditorCrosshair::build(ZkPreferencePage* page)
     colorEditor->getComboBox()->setMaximumWidth(QWIDGETSIZE_MAX);
 
     auto* colorLabel = new ZkxUiLabel(tr("Crosshair color:"));
-    colorLabel->setFocusProxy(colorEditor->getComboBox());
+    attachLabel(colorLabel, colorEditor->getComboBox());
     colorLabel->setFont(zkSmallFont());
 
     auto* left = new ZkxUiVBoxLayout;
@@ -168,6 +168,9 @@ ZkCrosshairAperturePreview::ZkCrosshairAperturePreview(ZkValueProxyInteger* cros
       m_pickboxSize(pickboxProxy->getValue()), m_color(colorProxy->getValue()), m_crosshairProxy(crosshairProxy),
       m_apertureProxy(apertureProxy), m_pickboxProxy(pickboxProxy)
 {
+    setAccessibleName(tr("Crosshair preview"));
+    setAccessibleDescription(tr("The crosshair lines, the pickbox and the object snap aperture at the chosen "
+                                "sizes, in the crosshair color"));
 }
 
 QRect ZkCrosshairAperturePreview::calculateRect(ZkValueProxyInteger* sizeProxy, int size, bool crosshair) const

@@ -153,6 +153,12 @@ int ZkBasePreview::clampedSize() const
     return qMin(qMax(m_size, m_proxy->getMinValue()), m_proxy->getMaxValue());
 }
 
+ZkGripSizePreview::ZkGripSizePreview(ZkValueProxyInteger* proxy, QWidget* parent) : ZkBasePreview(proxy, parent)
+{
+    setAccessibleName(tr("Grip preview"));
+    setAccessibleDescription(tr("A grip at the chosen grip size"));
+}
+
 void ZkGripSizePreview::draw(QPainter* painter)
 {
     drawBackground(painter);
@@ -168,6 +174,13 @@ QRect ZkGripSizePreview::calculateRect()
         return frame;
     const int c = qMin(qMax(m_size, m_proxy->getMinValue()), kWholeGrip);
     return inset(frame, ZkPreviewDrawing::offset(double(kWholeGrip - c) * frame.width(), 2.0 * kWholeGrip));
+}
+
+ZkAutosnapMarkerSizePreview::ZkAutosnapMarkerSizePreview(ZkValueProxyInteger* proxy, QWidget* parent)
+    : ZkBasePreview(proxy, parent)
+{
+    setAccessibleName(tr("Marker preview"));
+    setAccessibleDescription(tr("An autosnap marker at the chosen marker size"));
 }
 
 void ZkAutosnapMarkerSizePreview::draw(QPainter* painter)

@@ -76,7 +76,7 @@ protected:
 class ZkGripSizePreview : public ZkBasePreview {
     Q_OBJECT
 public:
-    using ZkBasePreview::ZkBasePreview;
+    ZkGripSizePreview(ZkValueProxyInteger* proxy, QWidget* parent);
 
     void draw(QPainter* painter) override;
     QRect calculateRect() override;
@@ -85,7 +85,7 @@ public:
 class ZkAutosnapMarkerSizePreview : public ZkBasePreview {
     Q_OBJECT
 public:
-    using ZkBasePreview::ZkBasePreview;
+    ZkAutosnapMarkerSizePreview(ZkValueProxyInteger* proxy, QWidget* parent);
 
     void draw(QPainter* painter) override;
     QRect calculateRect() override;

@@ -100,6 +100,12 @@ ZkTooltipPreview::ZkTooltipPreview(ZkValueProxyInteger* sizeProxy, ZkValueProxyI
     : ZkxUiPreview(parent), m_size(valueAsShown(sizeProxy)), m_transparency(valueAsShown(transparencyProxy)),
       m_type(type)
 {
+    // Named as the caption it draws.
+    const bool model = type == Model;
+    setAccessibleName(model ? tr("Modelspace") : tr("Paperspace"));
+    setAccessibleDescription(
+        model ? tr("A drawing-area tooltip in the chosen size and transparency, on the model space background")
+              : tr("A drawing-area tooltip in the chosen size and transparency, on the paper space background"));
 }
 
 void ZkTooltipPreview::onSizeValueChanged()

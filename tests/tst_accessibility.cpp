@@ -1,0 +1,240 @@
+// What a screen reader finds on each page: a name for every control, and nothing on view on a
+// hidden page. Read through QAccessible, as the platform's bridge reads it.
+#include "zkdialogdriver.h"
+
+#include <ZkPreferencesUi.h>
+#include <zkhosttesting.h>
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QTreeWidget>
+#include <QtTest>
+#include <functional>
+
+using namespace zktest;
+
+namespace {
+
+constexpr int kApplicationRow = 4;
+
+enum class Edition { Full, QS, Sandboxed };
+
+const char* const kPageNames[] = {"General", "Cursor & Selection", "Units & Guides",
+                                  "Look & Feel", "Application", "Document Settings"};
+
+// The texts the pages put after a control to give its unit; a name that is only one of them
+// says nothing about the control.
+const QStringList kUnits = {"minutes", "selected objects", "%", "px", "pt"};
+
+// TEMPORARY, to be deleted once the spin boxes are named by the label before them: the spin
+// boxes whose name is still only the unit after them, by page row and that name.
+const QList<QPair<int, QString>> kSpinBoxesNamedLater = {{0, "minutes"}};
+
+void setEdition(Edition edition)
+{
+    zkhost::testing::setQS(edition == Edition::QS);
+    zkhost::testing::setSandboxed(edition == Edition::Sandboxed);
+}
+
+// Every accessible object below `root`, depth first, parents before children.
+void visit(QAccessibleInterface* root, const std::function<void(QAccessibleInterface*)>& action)
+{
+    if (!root)
+        return;
+    action(root);
+    for (int i = 0; i < root->childCount(); ++i)
+        visit(root->child(i), action);
+}
+
+QWidget* widgetOf(QAccessibleInterface* accessible)
+{
+    return accessible->object() && accessible->object()->isWidgetType() ? static_cast<QWidget*>(accessible->object())
+                                                                         : nullptr;
+}
+
+// Linux screen readers take a combo box's name from the label it is labelled by: its own
+// name there is always its current text.
+QString heardName(QAccessibleInterface* accessible)
+{
+    if (qobject_cast<QComboBox*>(widgetOf(accessible))) {
+        for (const auto& [label, relation] : accessible->relations(QAccessible::Label))
+            if (qobject_cast<QLabel*>(label->object()))
+                return label->text(QAccessible::Name);
+        return accessible->text(QAccessible::Value);
+    }
+    return accessible->text(QAccessible::Name);
+}
+
+// What the control holds; views answer their name for a value.
+QString currentValue(QAccessibleInterface* accessible)
+{
+    if (QAccessibleValueInterface* value = accessible->valueInterface())
+        return value->currentValue().toString();
+    const QWidget* widget = widgetOf(accessible);
+    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget))
+        return accessible->text(QAccessible::Value);
+    return QString();
+}
+
+// The focusable controls of the page on view, without the drop-down lists of its combo boxes,
+// which are windows of their own.
+QList<QAccessibleInterface*> focusableControls(QWidget* page)
+{
+    QList<QAccessibleInterface*> controls;
+    visit(QAccessible::queryAccessibleInterface(page), [&](QAccessibleInterface* accessible) {
+        QWidget* widget = widgetOf(accessible);
+        const QAccessible::State state = accessible->state();
+        if (widget && state.focusable && !state.invisible && !qobject_cast<QComboBox*>(widget->parentWidget())
+            && !(widget->parentWidget() && qobject_cast<QComboBox*>(widget->parentWidget()->parentWidget())))
+            controls << accessible;
+    });
+    return controls;
+}
+
+QString describe(QAccessibleInterface* accessible)
+{
+    return QStringLiteral("%1 named \"%2\"").arg(QString::fromLatin1(widgetOf(accessible)->metaObject()->className()),
+                                                 heardName(accessible));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Edition)
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        zkhost::testing::reset();
+        g_currentPage = 0;
+    }
+    void cleanup() { setEdition(Edition::Full); }
+
+    void everyControlSaysWhatItIs_data();
+    void everyControlSaysWhatItIs();
+    void previewsHaveNamesOfTheirOwn_data();
+    void previewsHaveNamesOfTheirOwn();
+    void hiddenPageTellsNothingIsOnView_data();
+    void hiddenPageTellsNothingIsOnView();
+};
+
+void TestAccessibility::everyControlSaysWhatItIs_data()
+{
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<int>("row");
+    const QPair<const char*, Edition> editions[] = {
+        {"full", Edition::Full}, {"QS", Edition::QS}, {"sandboxed", Edition::Sandboxed}};
+    for (const auto& [editionName, edition] : editions)
+        for (int row = 0; row < 6; ++row)
+            QTest::addRow("%s: %s", editionName, kPageNames[row]) << edition << row;
+}
+
+// A non-empty name that is neither a unit nor the control's value, and no two controls of one
+// kind with the same name on a page. A slider and its edit box are two kinds of control and
+// share the label before them.
+void TestAccessibility::everyControlSaysWhatItIs()
+{
+    QFETCH(Edition, edition);
+    QFETCH(int, row);
+    setEdition(edition);
+    DialogDriver driver(row);
+    const QList<QAccessibleInterface*> controls = focusableControls(driver.page());
+    QVERIFY(controls.size() > 2);
+
+    QStringList faults;
+    QSet<QPair<int, QString>> seen;
+    for (QAccessibleInterface* control : controls) {
+        const QString name = heardName(control).trimmed();
+        const QString value = currentValue(control).trimmed();
+        if (control->role() == QAccessible::SpinBox && kSpinBoxesNamedLater.contains({row, name}))
+            continue;
+        if (name.isEmpty())
+            faults << describe(control) + " has no name";
+        else if (kUnits.contains(name))
+            faults << describe(control) + " is named by its unit";
+        else if (!value.isEmpty() && name == value)
+            faults << describe(control) + " is named by its value";
+        else if (seen.contains({control->role(), name}))
+            faults << describe(control) + " shares its name";
+        seen.insert({control->role(), name});
+        if (auto* comboBox = qobject_cast<QComboBox*>(widgetOf(control));
+            comboBox && QAccessible::queryAccessibleInterface(comboBox->view())->text(QAccessible::Name).isEmpty())
+            faults << describe(control) + " has a drop-down list without a name";
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestAccessibility::previewsHaveNamesOfTheirOwn_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("Cursor & Selection") << 1 << QStringList{"Crosshair preview", "Grip preview", "Marker preview"};
+    QTest::newRow("Look & Feel") << 3 << QStringList{"Modelspace", "Paperspace"};
+}
+
+// Each names what it pictures, not the group it stands in, and says what it shows.
+void TestAccessibility::previewsHaveNamesOfTheirOwn()
+{
+    QFETCH(int, row);
+    QFETCH(QStringList, names);
+    DialogDriver driver(row);
+    QStringList heard;
+    QStringList descriptions;
+    for (ZkxUiPreview* preview : driver.page()->findChildren<ZkxUiPreview*>()) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(preview);
+        heard << accessible->text(QAccessible::Name);
+        descriptions << accessible->text(QAccessible::Description);
+    }
+    heard.sort();
+    QCOMPARE(heard, names);
+    descriptions.removeDuplicates();
+    QCOMPARE(descriptions.size(), names.size());
+    QVERIFY(!descriptions.contains(QString()));
+}
+
+void TestAccessibility::hiddenPageTellsNothingIsOnView_data()
+{
+    QTest::addColumn<int>("openedOn");
+    QTest::newRow("never shown") << 0;
+    QTest::newRow("shown, then left") << kApplicationRow;
+}
+
+// Not the files tree's entries either, which Qt places by the tree's geometry alone; back on
+// view, the tree goes on from the entry it had, without a change a screen reader would announce.
+void TestAccessibility::hiddenPageTellsNothingIsOnView()
+{
+    QFETCH(int, openedOn);
+    DialogDriver driver(openedOn);
+    driver.dialog().setPage(kApplicationRow);
+    auto* tree = driver.page()->findChild<QTreeWidget*>();
+    QVERIFY(tree);
+    QTreeWidgetItem* current = tree->currentItem();
+    QVERIFY(current);
+    driver.dialog().setPage(0);
+    QVERIFY(!tree->isVisible());
+
+    QStringList onView;
+    visit(QAccessible::queryAccessibleInterface(tree->window()->findChild<QStackedWidget*>()->widget(kApplicationRow)),
+          [&](QAccessibleInterface* accessible) {
+              const QAccessible::State state = accessible->state();
+              if (!state.invisible || state.focused)
+                  onView << QStringLiteral("%1 \"%2\"%3").arg(accessible->role()).arg(accessible->text(QAccessible::Name),
+                                                                 state.focused ? " focused" : "");
+          });
+    QVERIFY2(onView.isEmpty(), qPrintable(onView.join(QStringLiteral(", "))));
+
+    QSignalSpy currentChanges(tree, &QTreeWidget::currentItemChanged);
+    driver.dialog().setPage(kApplicationRow);
+    QCOMPARE(tree->currentItem(), current);
+    QCOMPARE(currentChanges.count(), 0);  // the entry is not new, so nothing announces it
+    QAccessibleInterface* accessibleTree = QAccessible::queryAccessibleInterface(tree);
+    QAccessibleInterface* entry = accessibleTree->tableInterface()->cellAt(tree->indexOfTopLevelItem(current), 0);
+    QVERIFY(entry);
+    QVERIFY(entry->state().focused);
+    QVERIFY(!entry->state().invisible);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
