@@ -120,6 +120,8 @@ private slots:
     void okRemembersThePageAndCancelDoesNot();
     void okRefreshesTheHostInOrder();
     void refusingEditorStopsOkOnItsPage();
+    void refusedOkThenCancelLeavesTheHostAsItWas();
+    void okWritesWhatThePagesWriteInTheirOrder();
     void cancelDiscardsEveryPage();
     void helpOpensTheTopicOfThePageShown_data();
     void helpOpensTheTopicOfThePageShown();
@@ -246,12 +248,68 @@ void TestDialog::refusingEditorStopsOkOnItsPage()
 
     button(&dialog, QDialogButtonBox::Ok)->click();
 
-    QCOMPARE(journal, QStringList{"apply refusing"});
-    QCOMPARE(zkhost::testing::calls(QStringLiteral("zkedSetVar")), QStringList{"zkedSetVar(SAVETIME, 9)"});
+    // Every page is asked before any writes: the earlier page has written nothing.
+    QCOMPARE(journal, QStringList{"check refusing"});
+    QCOMPARE(zkhost::testing::calls(QStringLiteral("zkedSetVar")), QStringList());
     QVERIFY(zkhost::testing::calls(QStringLiteral("updcfghdr")).isEmpty());
     QVERIFY(dialog.isVisible());
     QCOMPARE(g_currentPage, 0);
     QCOMPARE(storedValue(L"width"), DWORD(0xDEADBEEF));
+}
+
+void TestDialog::refusedOkThenCancelLeavesTheHostAsItWas()
+{
+    DialogDriver driver(0);
+    driver.checkBox(QStringLiteral("Reverse zoom direction"))->setChecked(true);
+    driver.dialog().setPage(5);
+    driver.labelled<QLineEdit>(QStringLiteral("Smoothness for 3D printing rendering:"))->setText(QStringLiteral("12"));
+    driver.dialog().setPage(0);
+    zkhost::testing::clearCalls();
+    QString message;
+    whenModal([&](QWidget* modal) {
+        message = qobject_cast<QMessageBox*>(modal)->text();
+        modal->close();
+    });
+    driver.press(QDialogButtonBox::Ok);
+    QCOMPARE(message, QStringLiteral("Please enter a number from 0.01 to 10.00."));
+    QVERIFY(driver.dialog().isVisible());
+    driver.press(QDialogButtonBox::Cancel);
+    QCOMPARE(getShort(L"ZOOMWHEEL"), short(0));
+    QCOMPARE(zkhost::testing::calls("zkedSetVar"), QStringList());
+}
+
+// Asking the pages first adds nothing to a successful OK: the host hears what the pages
+// write, in page order, and then the refresh.
+void TestDialog::okWritesWhatThePagesWriteInTheirOrder()
+{
+    const auto changeEveryCheckBox = [](DialogDriver& driver) {
+        for (int row = 0; row < 6; ++row) {
+            driver.dialog().setPage(row);
+            for (ZkxUiCheckBox* box : driver.page()->findChildren<ZkxUiCheckBox*>())
+                if (box->isVisible() && box->isEnabled())
+                    box->click();
+        }
+    };
+    QStringList pagesWrite;
+    {
+        DialogDriver driver(0);
+        changeEveryCheckBox(driver);
+        zkhost::testing::clearCalls();
+        for (int row = 0; row < 6; ++row) {
+            driver.dialog().setPage(row);
+            QVERIFY(QMetaObject::invokeMethod(driver.page(), "updateDwgState"));
+        }
+        pagesWrite = zkhost::testing::calls();
+    }
+    zkhost::testing::reset();
+    DialogDriver driver(0);
+    changeEveryCheckBox(driver);
+    zkhost::testing::clearCalls();
+    driver.press(QDialogButtonBox::Ok);
+    QCOMPARE(driver.dialog().result(), int(QDialog::Accepted));
+    const QStringList calls = zkhost::testing::calls();
+    QVERIFY(pagesWrite.filter("zkedSetVar").size() > 20);
+    QCOMPARE(calls.mid(0, calls.indexOf(QStringLiteral("updcfghdr()"))), pagesWrite);
 }
 
 void TestDialog::cancelDiscardsEveryPage()

@@ -272,9 +272,10 @@ bool ZkPreferencesDlg::forEachPage(bool (ZkPreferencePage::*step)())
     return true;
 }
 
+// Every page is asked before any writes, so a refused OK leaves the host as it was.
 void ZkPreferencesDlg::acceptIfValid()
 {
-    if (!forEachPage(&ZkPreferencePage::updateDwgState))
+    if (!forEachPage(&ZkPreferencePage::canApply) || !forEachPage(&ZkPreferencePage::updateDwgState))
         return;
     updcfghdr();
     updedcfg(0);

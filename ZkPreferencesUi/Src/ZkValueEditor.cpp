@@ -34,6 +34,8 @@ bool ZkValueEditor::updateProxyValue() { return true; }
 
 bool ZkValueEditor::revertProxyValue() { return true; }
 
+bool ZkValueEditor::canApply() { return true; }
+
 void ZkValueEditor::updateState()
 {
     if (const auto* controller = qobject_cast<ZkValueEditorBool*>(dependsOn))

@@ -35,6 +35,9 @@ private slots:
 public:
     // Listens to the check box of `editor` and of every boolean editor above it.
     virtual void connectForDependanceUpdate(ZkValueEditor* editor);
+    // Whether updateProxyValue() would take the pending value; an editor that would not says
+    // why and shows where. Asked of every editor before any writes, so a refused OK writes nothing.
+    virtual bool canApply();
 
     ZkxUiVBoxLayout* getVLayout() const { return vLayout; }
     ZkxUiHBoxLayout* getHLayout() const { return hLayout; }
