@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace zktest;
@@ -87,6 +88,30 @@ Page* page(ZkPreferencesDlg& dialog)
     return dialog.findChild<Page*>();
 }
 
+// The page's last control in creation order, which is as deep in the page as any.
+QWidget* deepInPage(DialogDriver& driver)
+{
+    QWidget* deepest = nullptr;
+    for (QWidget* widget : driver.page()->findChildren<QWidget*>())
+        if ((widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy() && widget->isVisible()
+            && widget->isEnabled() && !qobject_cast<QAbstractSpinBox*>(widget->parentWidget()))
+            deepest = widget;
+    return deepest;
+}
+
+// The dialog on `row`, active, with the focus on `control`, or deep in the page without one.
+void focusOn(DialogDriver& driver, int row, QWidget* control = nullptr)
+{
+    driver.dialog().setPage(row);
+    driver.dialog().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&driver.dialog()));
+    if (!control)
+        control = deepInPage(driver);
+    QVERIFY(control);
+    control->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), control);
+}
+
 // Opens the dialog through launchPreferences, notes its row, and closes it with `close`.
 int launchedRow(int argument, QDialogButtonBox::StandardButton close, int switchTo = -1)
 {
@@ -125,6 +150,10 @@ private slots:
     void cancelDiscardsEveryPage();
     void helpOpensTheTopicOfThePageShown_data();
     void helpOpensTheTopicOfThePageShown();
+    void f1OpensTheHelpOfThePageShownFromAnyControl_data() { helpOpensTheTopicOfThePageShown_data(); }
+    void f1OpensTheHelpOfThePageShownFromAnyControl();
+    void pageKeysShowTheNextOrPreviousPageFromAnyControl_data();
+    void pageKeysShowTheNextOrPreviousPageFromAnyControl();
     void setPageByObjectIgnoresForeignPages();
     void showMessageAppendsTheDetailDirectly();
     void geometryWithoutKeyIsCentred_data();
@@ -357,6 +386,65 @@ void TestDialog::helpOpensTheTopicOfThePageShown()
     button(&dialog, QDialogButtonBox::Help)->click();
     QCOMPARE(zkhost::testing::calls(), QStringList{"zkedHelp(null, " + topic + ", 0)"});
     QCOMPARE(dialog.findChild<QStackedWidget*>()->currentIndex(), row);
+}
+
+void TestDialog::f1OpensTheHelpOfThePageShownFromAnyControl()
+{
+    QFETCH(int, row);
+    QFETCH(QString, topic);
+    DialogDriver driver(row);
+    focusOn(driver, row);
+    zkhost::testing::clearCalls();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QCOMPARE(zkhost::testing::calls(), QStringList{"zkedHelp(null, " + topic + ", 0)"});
+}
+
+void TestDialog::pageKeysShowTheNextOrPreviousPageFromAnyControl_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("focus");  // deep in the page unless named
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::newRow("Ctrl+Tab: next") << 3 << int(Qt::Key_Tab) << ctrl << 4 << QString();
+    QTest::newRow("Ctrl+Shift+Tab: previous") << 3 << int(Qt::Key_Tab) << ctrlShift << 2 << QString();
+    QTest::newRow("Ctrl+Shift+Tab as X11 sends it: previous") << 3 << int(Qt::Key_Backtab) << ctrlShift << 2 << QString();
+    QTest::newRow("Ctrl+PgDown: next") << 3 << int(Qt::Key_PageDown) << ctrl << 4 << QString();
+    QTest::newRow("Ctrl+PgUp: previous") << 3 << int(Qt::Key_PageUp) << ctrl << 2 << QString();
+    QTest::newRow("Ctrl+Tab on the last page: the first") << 5 << int(Qt::Key_Tab) << ctrl << 0 << QString();
+    QTest::newRow("Ctrl+PgDown on the last page: the first") << 5 << int(Qt::Key_PageDown) << ctrl << 0 << QString();
+    QTest::newRow("Ctrl+Shift+Tab on the first page: the last") << 0 << int(Qt::Key_Tab) << ctrlShift << 5 << QString();
+    QTest::newRow("Ctrl+PgUp on the first page: the last") << 0 << int(Qt::Key_PageUp) << ctrl << 5 << QString();
+    QTest::newRow("Ctrl+Tab in the files tree") << 4 << int(Qt::Key_Tab) << ctrl << 5 << "files tree";
+    QTest::newRow("Ctrl+PgUp in the page list") << 2 << int(Qt::Key_PageUp) << ctrl << 1 << "page list";
+    QTest::newRow("Ctrl+Tab in the search field") << 2 << int(Qt::Key_Tab) << ctrl << 3 << "search field";
+}
+
+void TestDialog::pageKeysShowTheNextOrPreviousPageFromAnyControl()
+{
+    QFETCH(int, row);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, shown);
+    QFETCH(QString, focus);
+    DialogDriver driver(row);
+    QWidget* control = nullptr;
+    if (focus == "files tree")
+        control = driver.dialog().findChild<QTreeWidget*>();
+    else if (focus == "page list")
+        control = pageList(&driver.dialog());
+    else if (focus == "search field")
+        control = driver.dialog().findChild<ZkSearchWidgetBox*>();
+    focusOn(driver, row, control);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    QCOMPARE(pageList(&driver.dialog())->currentRow(), shown);
+    QCOMPARE(driver.dialog().findChild<QStackedWidget*>()->currentIndex(), shown);
+    // The focus is not left behind on the page now hidden.
+    QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->isVisible());
+    QCOMPARE(QApplication::focusWidget()->window(), &driver.dialog());
+    QVERIFY(zkhost::testing::calls("zkedSetVar").isEmpty());
 }
 
 void TestDialog::setPageByObjectIgnoresForeignPages()

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <stdexcept>
 
@@ -193,10 +194,29 @@ bool ZkPreferencesDlg::createControls()
     outer->addLayout(rightColumn, 1);
     setLayout(outer);
 
+    createShortcuts();
     setSizeGripEnabled(true);
     setModal(true);
     m_pageList->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+// The page keys of a tab widget and F1 work from every control of the dialog: shortcuts
+// come before the control's own use of a key (a slider's Page Up, a list's Ctrl+Tab).
+void ZkPreferencesDlg::createShortcuts()
+{
+    const auto addShortcut = [this](const QList<QKeySequence>& keys, const char* slot) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
+        connect(shortcut, SIGNAL(activated()), this, slot);
+    };
+    addShortcut({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+                SLOT(onNextPage()));
+    // X11 sends Shift+Tab as Backtab, with Shift still held.
+    addShortcut({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                 QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+                SLOT(onPreviousPage()));
+    addShortcut({QKeySequence(Qt::Key_F1)}, SLOT(doHelp()));
 }
 
 void ZkPreferencesDlg::addPage(ZkPreferencePage* page)
@@ -234,6 +254,16 @@ void ZkPreferencesDlg::changePage(QListWidgetItem* current, QListWidgetItem* pre
     m_pages->setCurrentIndex(m_pageList->row(current ? current : previous));
     if (const QWidget* page = m_pages->currentWidget())
         setWhatsThis(page->whatsThis());
+}
+
+void ZkPreferencesDlg::onNextPage() { stepPage(1); }
+
+void ZkPreferencesDlg::onPreviousPage() { stepPage(-1); }
+
+void ZkPreferencesDlg::stepPage(int offset)
+{
+    const int count = m_pageList->count();
+    m_pageList->setCurrentRow((m_pageList->currentRow() + offset + count) % count);
 }
 
 void ZkPreferencesDlg::doHelp()
