@@ -213,8 +213,8 @@ void ZkPreferencesDlg::createShortcuts()
     addShortcut({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
                 SLOT(onNextPage()));
     // X11 sends Shift+Tab as Backtab, with Shift still held.
-    addShortcut({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-                 QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+    addShortcut({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
                 SLOT(onPreviousPage()));
     addShortcut({QKeySequence(Qt::Key_F1)}, SLOT(doHelp()));
 }
