@@ -165,6 +165,8 @@ private slots:
     void dialogSpeaksGermanWithTheGermanBundle();
     void screenReadersHearEachControlsLabel_data();
     void screenReadersHearEachControlsLabel();
+    void spinBoxesAreNamedByTheTextBeforeThemAndDescribedByTheirUnit_data();
+    void spinBoxesAreNamedByTheTextBeforeThemAndDescribedByTheirUnit();
 };
 
 void TestDialog::listsTheSixPagesWithTitlesAndIcons()
@@ -632,6 +634,36 @@ void TestDialog::screenReadersHearEachControlsLabel()
     QCOMPARE(heard, names);
     QCOMPARE(accessibleName(driver.dialog().findChild<QListWidget*>()), QStringLiteral("Pages"));
     QCOMPARE(accessibleName(driver.dialog().findChild<ZkSearchWidgetBox*>()), QStringLiteral("Search"));
+}
+
+void TestDialog::spinBoxesAreNamedByTheTextBeforeThemAndDescribedByTheirUnit_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("after");  // the label after the box, which finds it
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("after its check box, before its unit") << 0 << "minutes" << "Automatically save every"
+                                                          << "minutes";
+    QTest::newRow("after its prefix, before its postfix") << 1 << "selected objects" << "Limit grip display to"
+                                                          << "selected objects";
+    // Its only text stands beside it and names it.
+    QTest::newRow("in U") << 2 << "in U" << "in U" << "";
+    QTest::newRow("in V") << 2 << "in V" << "in V" << "";
+}
+
+void TestDialog::spinBoxesAreNamedByTheTextBeforeThemAndDescribedByTheirUnit()
+{
+    QFETCH(int, row);
+    QFETCH(QString, after);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    DialogDriver driver(row);
+    auto* spinBox = driver.labelled<QSpinBox>(after);
+    QVERIFY(spinBox);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(spinBox);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
 }
 
 QTEST_MAIN(TestDialog)

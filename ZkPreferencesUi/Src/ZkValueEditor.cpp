@@ -197,10 +197,23 @@ ZkValueEditorInteger::ZkValueEditorInteger(ZkValueProxy* proxy, QWidget* parent,
     }
     hLayout->addWidget(m_spinBox);
     hLayout->addSpacing(kLabelSpacing);
-    if (proxy)
+    if (proxy) {
+        nameAfterController();
         addLabel(hLayout, proxy->getPostfix(), m_spinBox, parent);
+        if (m_spinBox->accessibleName() != proxy->getPostfix())
+            m_spinBox->setAccessibleDescription(proxy->getPostfix());
+    }
     hLayout->addStretch(kStretch);
     vLayout->addLayout(hLayout);
+}
+
+// A box without a title or prefix that continues its check box's sentence ("Automatically save
+// every" 10 "minutes") is named by the check box; the postfix, a unit, then only describes it.
+void ZkValueEditorInteger::nameAfterController()
+{
+    const auto* controller = qobject_cast<ZkValueEditorBool*>(dependsOn);
+    if (m_spinBox->accessibleName().isEmpty() && controller)
+        m_spinBox->setAccessibleName(controller->getCheckBox()->text());
 }
 
 ZkValueEditorInteger::~ZkValueEditorInteger() { delete proxy; }

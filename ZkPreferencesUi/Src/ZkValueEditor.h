@@ -121,6 +121,8 @@ private slots:
     void onStateChanged(int state) override;
 
 private:
+    void nameAfterController();
+
     QSpinBox* m_spinBox;
 };
 
