@@ -440,13 +440,22 @@ void TestDialog::pageKeysShowTheNextOrPreviousPageFromAnyControl()
     else if (focus == "search field")
         control = driver.dialog().findChild<ZkSearchWidgetBox*>();
     focusOn(driver, row, control);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    QWidget* focused = QApplication::focusWidget();
+    const bool onPage = driver.page()->isAncestorOf(focused);
+    QTest::keyClick(focused, Qt::Key(key), modifiers);
     QCOMPARE(pageList(&driver.dialog())->currentRow(), shown);
     QCOMPARE(driver.dialog().findChild<QStackedWidget*>()->currentIndex(), shown);
-    // The focus is not left behind on the page now hidden.
-    QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->isVisible());
-    QCOMPARE(QApplication::focusWidget()->window(), &driver.dialog());
     QVERIFY(zkhost::testing::calls("zkedSetVar").isEmpty());
+    if (!onPage) {
+        QCOMPARE(QApplication::focusWidget(), focused);
+        return;
+    }
+    // From the page left, the focus goes to the first control of the page shown: one step
+    // back in the Tab order is the search field.
+    QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->isVisible());
+    QVERIFY(driver.page()->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), driver.dialog().findChild<ZkSearchWidgetBox*>());
 }
 
 void TestDialog::setPageByObjectIgnoresForeignPages()

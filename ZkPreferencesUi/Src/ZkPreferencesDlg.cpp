@@ -260,10 +260,17 @@ void ZkPreferencesDlg::onNextPage() { stepPage(1); }
 
 void ZkPreferencesDlg::onPreviousPage() { stepPage(-1); }
 
+// The focus, when it was on the page left, goes to the first control of the page shown, so
+// Tab goes on from there; Qt would put it wherever the new page's creation order has it.
 void ZkPreferencesDlg::stepPage(int offset)
 {
+    const bool focusOnPage = m_pages->isAncestorOf(QApplication::focusWidget());
     const int count = m_pageList->count();
     m_pageList->setCurrentRow((m_pageList->currentRow() + offset + count) % count);
+    QList<QWidget*> stops;
+    appendTabStops(m_pages->currentWidget(), stops);
+    if (focusOnPage && !stops.isEmpty())
+        stops.constFirst()->setFocus(Qt::TabFocusReason);
 }
 
 void ZkPreferencesDlg::doHelp()
