@@ -153,6 +153,7 @@ private slots:
     void unlistedBackgroundIsShownAndRestored();
     void okWritesOnlyTheTheme_data();
     void okWritesOnlyTheTheme();
+    void unknownThemeStaysWhileBackgroundsArePicked();
     void rowsAreNamedByTheirLabels();
 
     void tooltipFieldsTakeTheTransparency_data();
@@ -363,9 +364,11 @@ void TestColorEditors::okWritesOnlyTheTheme_data()
     QTest::addColumn<QStringList>("writes");
     QTest::newRow("Light picked") << 0 << 1 << "Dark" << QStringList{"zkedSetVar(COLORTHEME, 1)"};
     QTest::newRow("Light kept") << 1 << -1 << "Light" << QStringList();
-    // A theme the list does not know shows as Dark, and OK writes what was shown.
-    QTest::newRow("unknown theme 7") << 7 << -1 << "Dark" << QStringList{"zkedSetVar(COLORTHEME, 0)"};
-    QTest::newRow("unknown theme -1, Light picked") << -1 << 1 << "Dark" << QStringList{"zkedSetVar(COLORTHEME, 1)"};
+    // A theme the list does not know (a later host's) shows no entry, and OK leaves it be.
+    QTest::newRow("unknown theme 2") << 2 << -1 << "" << QStringList();
+    QTest::newRow("unknown theme 7") << 7 << -1 << "" << QStringList();
+    QTest::newRow("unknown theme -1, Light picked") << -1 << 1 << "" << QStringList{"zkedSetVar(COLORTHEME, 1)"};
+    QTest::newRow("unknown theme 2, Dark picked") << 2 << 0 << "" << QStringList{"zkedSetVar(COLORTHEME, 0)"};
 }
 
 void TestColorEditors::okWritesOnlyTheTheme()
@@ -385,6 +388,24 @@ void TestColorEditors::okWritesOnlyTheTheme()
     driver.press(QDialogButtonBox::Ok);
     QCOMPARE(zkhost::testing::calls("zkedSetVar").filter("COLORTHEME"), writes);
     QCOMPARE(zkhost::testing::calls("zkedSetCurrentColors"), QStringList());
+}
+
+// The background colours go live and back on Cancel whatever the theme; the theme stays.
+void TestColorEditors::unknownThemeStaysWhileBackgroundsArePicked()
+{
+    setShort(L"COLORTHEME", 2);
+    zkhost::testing::clearCalls();
+    const DWORD saved = hostColors().dwGfxModelBkColor;
+    for (const auto close : {QDialogButtonBox::Cancel, QDialogButtonBox::Ok}) {
+        DialogDriver driver(kLookAndFeelRow);
+        QCOMPARE(driver.labelled<QComboBox>("Themes:")->currentIndex(), -1);
+        activate(driver.labelled<QComboBox>("Modelspace:"), 0);
+        QCOMPARE(hostColors().dwGfxModelBkColor, DWORD(0x000000));
+        driver.press(close);
+        QCOMPARE(hostColors().dwGfxModelBkColor, close == QDialogButtonBox::Ok ? DWORD(0x000000) : saved);
+        QCOMPARE(zkhost::testing::calls("zkedSetVar").filter("COLORTHEME"), QStringList());
+        QCOMPARE(getShort(L"COLORTHEME"), short(2));
+    }
 }
 
 // A screen reader names a combo box by its label; the combo box's own text is only a colour.

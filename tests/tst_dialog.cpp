@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace zktest;
@@ -87,6 +88,30 @@ Page* page(ZkPreferencesDlg& dialog)
     return dialog.findChild<Page*>();
 }
 
+// The page's last control in creation order, which is as deep in the page as any.
+QWidget* deepInPage(DialogDriver& driver)
+{
+    QWidget* deepest = nullptr;
+    for (QWidget* widget : driver.page()->findChildren<QWidget*>())
+        if ((widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy() && widget->isVisible()
+            && widget->isEnabled() && !qobject_cast<QAbstractSpinBox*>(widget->parentWidget()))
+            deepest = widget;
+    return deepest;
+}
+
+// The dialog on `row`, active, with the focus on `control`, or deep in the page without one.
+void focusOn(DialogDriver& driver, int row, QWidget* control = nullptr)
+{
+    driver.dialog().setPage(row);
+    driver.dialog().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&driver.dialog()));
+    if (!control)
+        control = deepInPage(driver);
+    QVERIFY(control);
+    control->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), control);
+}
+
 // Opens the dialog through launchPreferences, notes its row, and closes it with `close`.
 int launchedRow(int argument, QDialogButtonBox::StandardButton close, int switchTo = -1)
 {
@@ -120,9 +145,15 @@ private slots:
     void okRemembersThePageAndCancelDoesNot();
     void okRefreshesTheHostInOrder();
     void refusingEditorStopsOkOnItsPage();
+    void refusedOkThenCancelLeavesTheHostAsItWas();
+    void okWritesWhatThePagesWriteInTheirOrder();
     void cancelDiscardsEveryPage();
     void helpOpensTheTopicOfThePageShown_data();
     void helpOpensTheTopicOfThePageShown();
+    void f1OpensTheHelpOfThePageShownFromAnyControl_data() { helpOpensTheTopicOfThePageShown_data(); }
+    void f1OpensTheHelpOfThePageShownFromAnyControl();
+    void pageKeysShowTheNextOrPreviousPageFromAnyControl_data();
+    void pageKeysShowTheNextOrPreviousPageFromAnyControl();
     void setPageByObjectIgnoresForeignPages();
     void showMessageAppendsTheDetailDirectly();
     void geometryWithoutKeyIsCentred_data();
@@ -134,6 +165,8 @@ private slots:
     void dialogSpeaksGermanWithTheGermanBundle();
     void screenReadersHearEachControlsLabel_data();
     void screenReadersHearEachControlsLabel();
+    void spinBoxesAreNamedByTheTextBeforeThemAndDescribedByTheirUnit_data();
+    void spinBoxesAreNamedByTheTextBeforeThemAndDescribedByTheirUnit();
 };
 
 void TestDialog::listsTheSixPagesWithTitlesAndIcons()
@@ -246,12 +279,68 @@ void TestDialog::refusingEditorStopsOkOnItsPage()
 
     button(&dialog, QDialogButtonBox::Ok)->click();
 
-    QCOMPARE(journal, QStringList{"apply refusing"});
-    QCOMPARE(zkhost::testing::calls(QStringLiteral("zkedSetVar")), QStringList{"zkedSetVar(SAVETIME, 9)"});
+    // Every page is asked before any writes: the earlier page has written nothing.
+    QCOMPARE(journal, QStringList{"check refusing"});
+    QCOMPARE(zkhost::testing::calls(QStringLiteral("zkedSetVar")), QStringList());
     QVERIFY(zkhost::testing::calls(QStringLiteral("updcfghdr")).isEmpty());
     QVERIFY(dialog.isVisible());
     QCOMPARE(g_currentPage, 0);
     QCOMPARE(storedValue(L"width"), DWORD(0xDEADBEEF));
+}
+
+void TestDialog::refusedOkThenCancelLeavesTheHostAsItWas()
+{
+    DialogDriver driver(0);
+    driver.checkBox(QStringLiteral("Reverse zoom direction"))->setChecked(true);
+    driver.dialog().setPage(5);
+    driver.labelled<QLineEdit>(QStringLiteral("Smoothness for 3D printing rendering:"))->setText(QStringLiteral("12"));
+    driver.dialog().setPage(0);
+    zkhost::testing::clearCalls();
+    QString message;
+    whenModal([&](QWidget* modal) {
+        message = qobject_cast<QMessageBox*>(modal)->text();
+        modal->close();
+    });
+    driver.press(QDialogButtonBox::Ok);
+    QCOMPARE(message, QStringLiteral("Please enter a number from 0.01 to 10.00."));
+    QVERIFY(driver.dialog().isVisible());
+    driver.press(QDialogButtonBox::Cancel);
+    QCOMPARE(getShort(L"ZOOMWHEEL"), short(0));
+    QCOMPARE(zkhost::testing::calls("zkedSetVar"), QStringList());
+}
+
+// Asking the pages first adds nothing to a successful OK: the host hears what the pages
+// write, in page order, and then the refresh.
+void TestDialog::okWritesWhatThePagesWriteInTheirOrder()
+{
+    const auto changeEveryCheckBox = [](DialogDriver& driver) {
+        for (int row = 0; row < 6; ++row) {
+            driver.dialog().setPage(row);
+            for (ZkxUiCheckBox* box : driver.page()->findChildren<ZkxUiCheckBox*>())
+                if (box->isVisible() && box->isEnabled())
+                    box->click();
+        }
+    };
+    QStringList pagesWrite;
+    {
+        DialogDriver driver(0);
+        changeEveryCheckBox(driver);
+        zkhost::testing::clearCalls();
+        for (int row = 0; row < 6; ++row) {
+            driver.dialog().setPage(row);
+            QVERIFY(QMetaObject::invokeMethod(driver.page(), "updateDwgState"));
+        }
+        pagesWrite = zkhost::testing::calls();
+    }
+    zkhost::testing::reset();
+    DialogDriver driver(0);
+    changeEveryCheckBox(driver);
+    zkhost::testing::clearCalls();
+    driver.press(QDialogButtonBox::Ok);
+    QCOMPARE(driver.dialog().result(), int(QDialog::Accepted));
+    const QStringList calls = zkhost::testing::calls();
+    QVERIFY(pagesWrite.filter("zkedSetVar").size() > 20);
+    QCOMPARE(calls.mid(0, calls.indexOf(QStringLiteral("updcfghdr()"))), pagesWrite);
 }
 
 void TestDialog::cancelDiscardsEveryPage()
@@ -299,6 +388,74 @@ void TestDialog::helpOpensTheTopicOfThePageShown()
     button(&dialog, QDialogButtonBox::Help)->click();
     QCOMPARE(zkhost::testing::calls(), QStringList{"zkedHelp(null, " + topic + ", 0)"});
     QCOMPARE(dialog.findChild<QStackedWidget*>()->currentIndex(), row);
+}
+
+void TestDialog::f1OpensTheHelpOfThePageShownFromAnyControl()
+{
+    QFETCH(int, row);
+    QFETCH(QString, topic);
+    DialogDriver driver(row);
+    focusOn(driver, row);
+    zkhost::testing::clearCalls();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QCOMPARE(zkhost::testing::calls(), QStringList{"zkedHelp(null, " + topic + ", 0)"});
+}
+
+void TestDialog::pageKeysShowTheNextOrPreviousPageFromAnyControl_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("focus");  // deep in the page unless named
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::newRow("Ctrl+Tab: next") << 3 << int(Qt::Key_Tab) << ctrl << 4 << QString();
+    QTest::newRow("Ctrl+Shift+Tab: previous") << 3 << int(Qt::Key_Tab) << ctrlShift << 2 << QString();
+    QTest::newRow("Ctrl+Shift+Tab as X11 sends it: previous") << 3 << int(Qt::Key_Backtab) << ctrlShift << 2 << QString();
+    QTest::newRow("Ctrl+PgDown: next") << 3 << int(Qt::Key_PageDown) << ctrl << 4 << QString();
+    QTest::newRow("Ctrl+PgUp: previous") << 3 << int(Qt::Key_PageUp) << ctrl << 2 << QString();
+    QTest::newRow("Ctrl+Tab on the last page: the first") << 5 << int(Qt::Key_Tab) << ctrl << 0 << QString();
+    QTest::newRow("Ctrl+PgDown on the last page: the first") << 5 << int(Qt::Key_PageDown) << ctrl << 0 << QString();
+    QTest::newRow("Ctrl+Shift+Tab on the first page: the last") << 0 << int(Qt::Key_Tab) << ctrlShift << 5 << QString();
+    QTest::newRow("Ctrl+PgUp on the first page: the last") << 0 << int(Qt::Key_PageUp) << ctrl << 5 << QString();
+    QTest::newRow("Ctrl+Tab in the files tree") << 4 << int(Qt::Key_Tab) << ctrl << 5 << "files tree";
+    QTest::newRow("Ctrl+PgUp in the page list") << 2 << int(Qt::Key_PageUp) << ctrl << 1 << "page list";
+    QTest::newRow("Ctrl+Tab in the search field") << 2 << int(Qt::Key_Tab) << ctrl << 3 << "search field";
+}
+
+void TestDialog::pageKeysShowTheNextOrPreviousPageFromAnyControl()
+{
+    QFETCH(int, row);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, shown);
+    QFETCH(QString, focus);
+    DialogDriver driver(row);
+    QWidget* control = nullptr;
+    if (focus == "files tree")
+        control = driver.dialog().findChild<QTreeWidget*>();
+    else if (focus == "page list")
+        control = pageList(&driver.dialog());
+    else if (focus == "search field")
+        control = driver.dialog().findChild<ZkSearchWidgetBox*>();
+    focusOn(driver, row, control);
+    QWidget* focused = QApplication::focusWidget();
+    const bool onPage = driver.page()->isAncestorOf(focused);
+    QTest::keyClick(focused, Qt::Key(key), modifiers);
+    QCOMPARE(pageList(&driver.dialog())->currentRow(), shown);
+    QCOMPARE(driver.dialog().findChild<QStackedWidget*>()->currentIndex(), shown);
+    QVERIFY(zkhost::testing::calls("zkedSetVar").isEmpty());
+    if (!onPage) {
+        QCOMPARE(QApplication::focusWidget(), focused);
+        return;
+    }
+    // From the page left, the focus goes to the first control of the page shown: one step
+    // back in the Tab order is the search field.
+    QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->isVisible());
+    QVERIFY(driver.page()->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), driver.dialog().findChild<ZkSearchWidgetBox*>());
 }
 
 void TestDialog::setPageByObjectIgnoresForeignPages()
@@ -486,6 +643,36 @@ void TestDialog::screenReadersHearEachControlsLabel()
     QCOMPARE(heard, names);
     QCOMPARE(accessibleName(driver.dialog().findChild<QListWidget*>()), QStringLiteral("Pages"));
     QCOMPARE(accessibleName(driver.dialog().findChild<ZkSearchWidgetBox*>()), QStringLiteral("Search"));
+}
+
+void TestDialog::spinBoxesAreNamedByTheTextBeforeThemAndDescribedByTheirUnit_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("after");  // the label after the box, which finds it
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("after its check box, before its unit") << 0 << "minutes" << "Automatically save every"
+                                                          << "minutes";
+    QTest::newRow("after its prefix, before its postfix") << 1 << "selected objects" << "Limit grip display to"
+                                                          << "selected objects";
+    // Its only text stands beside it and names it.
+    QTest::newRow("in U") << 2 << "in U" << "in U" << "";
+    QTest::newRow("in V") << 2 << "in V" << "in V" << "";
+}
+
+void TestDialog::spinBoxesAreNamedByTheTextBeforeThemAndDescribedByTheirUnit()
+{
+    QFETCH(int, row);
+    QFETCH(QString, after);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    DialogDriver driver(row);
+    auto* spinBox = driver.labelled<QSpinBox>(after);
+    QVERIFY(spinBox);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(spinBox);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
 }
 
 QTEST_MAIN(TestDialog)

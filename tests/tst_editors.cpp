@@ -143,6 +143,8 @@ private slots:
     void nonBooleanControllerHasNoEffect();
     void booleanEditorShowsTitleAboveAndWritesItsState();
     void integerEditorClampsToTheProxyRange();
+    void integerEditorKeepsWhatWasTyped_data();
+    void integerEditorKeepsWhatWasTyped();
     void choiceEditorWritesItsIndexOrNothing();
     void pageOwningItsChoiceProxyIsDestroyedCleanly();
 
@@ -285,6 +287,66 @@ void TestEditors::integerEditorClampsToTheProxyRange()
     QVERIFY(page.findChild<ZkxUiLabel*>()->text() == QStringLiteral("selected objects"));
 }
 
+void TestEditors::integerEditorKeepsWhatWasTyped_data()
+{
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QString>("typed");  // over the whole text; empty: the text deleted
+    QTest::addColumn<bool>("leave");     // Tab out of the box before OK
+    QTest::addColumn<int>("value");      // shown, and written on OK
+    const auto english = QLocale::English;
+    const auto german = QLocale::German;
+    QTest::newRow("9999 in 0 to 600, left: 600") << english << 0 << 600 << "9999" << true << 600;
+    QTest::newRow("9999 in 0 to 600, OK at once: 600") << english << 0 << 600 << "9999" << false << 600;
+    QTest::newRow("500 in 0 to 200: 200") << english << 0 << 200 << "500" << true << 200;
+    QTest::newRow("more digits than any integer: the maximum")
+        << english << 0 << 600 << "99999999999999999999999" << true << 600;
+    QTest::newRow("below the minimum: the minimum") << english << 1 << 32767 << "-5" << true << 1;
+    QTest::newRow("within the limits: as typed") << english << 0 << 600 << "42" << true << 42;
+    QTest::newRow("empty, left: the value again") << english << 0 << 600 << "" << true << 10;
+    QTest::newRow("empty, OK at once: the value again") << english << 0 << 600 << "" << false << 10;
+    QTest::newRow("English group separator") << english << 1 << 32767 << "1,000" << true << 1000;
+    QTest::newRow("German group separator") << german << 1 << 32767 << "1.000" << true << 1000;
+    QTest::newRow("German group separator, OK at once") << german << 1 << 32767 << "1.000" << false << 1000;
+    QTest::newRow("German, beyond the maximum") << german << 0 << 600 << "9.999" << true << 600;
+}
+
+void TestEditors::integerEditorKeepsWhatWasTyped()
+{
+    QFETCH(QLocale::Language, language);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(QString, typed);
+    QFETCH(bool, leave);
+    QFETCH(int, value);
+    const DefaultLocale locale(language);
+    ZkPreferencePage page(QStringLiteral("p"), nullptr);
+    auto* proxy = new MemoryIntegerProxy(10, minimum, maximum);
+    auto* editor = placed(page, new ZkValueEditorInteger(proxy, &page));
+    auto* next = new QLineEdit(&page);
+    page.layout()->addWidget(next);
+    page.show();
+    page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    QSpinBox* spinBox = editor->getSpinBox();
+    spinBox->setFocus();
+    spinBox->selectAll();
+    if (typed.isEmpty())
+        QTest::keyClick(spinBox, Qt::Key_Delete);
+    else
+        QTest::keyClicks(spinBox, typed);
+    QCOMPARE(spinBox->text(), typed);  // no keystroke refused
+    if (leave) {
+        QTest::keyClick(spinBox, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+        QCOMPARE(spinBox->text(), QString::number(value));
+    }
+    QVERIFY(editor->updateProxyValue());
+    QCOMPARE(spinBox->text(), QString::number(value));
+    QCOMPARE(proxy->value, value);
+}
+
 void TestEditors::choiceEditorWritesItsIndexOrNothing()
 {
     ZkPreferencePage page(QStringLiteral("p"), nullptr);
@@ -370,6 +432,8 @@ void TestEditors::sliderEditBoxMovesTheSlider_data()
     QTest::newRow("value of the slider keeps the text") << 1 << true << "042" << 42 << "042";
     QTest::newRow("text that is no number changes nothing") << 1 << false << "1x" << 42 << "1x";
     QTest::newRow("beyond the maximum becomes the maximum") << 1 << true << "999" << 255 << "255";
+    QTest::newRow("a digit more than the maximum has: the maximum") << 1 << true << "2000" << 255 << "255";
+    QTest::newRow("below the minimum becomes the minimum") << 1 << true << "-7" << 0 << "0";
     QTest::newRow("an empty box shows the slider again") << 1 << true << "" << 42 << "42";
 }
 

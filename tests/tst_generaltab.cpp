@@ -169,6 +169,8 @@ void TestGeneralTab::autoSaveFollowsItsCheckBox_data()
         << 10 << false << QString() << QStringList{"zkedSetVar(SAVETIME, 0)"} << 0;
     QTest::newRow("10: left alone, nothing") << 10 << true << QString() << QStringList() << 10;
     QTest::newRow("10: checked, 0 entered turns saving off") << 10 << true << "0" << QStringList{"zkedSetVar(SAVETIME, 0)"} << 0;
+    QTest::newRow("0: 9999 entered stores the limit, 600")
+        << 0 << true << "9999" << QStringList{"zkedSetVar(SAVETIME, 600)"} << 600;
 }
 
 void TestGeneralTab::autoSaveFollowsItsCheckBox()

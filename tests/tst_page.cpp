@@ -32,6 +32,8 @@ class TestPage : public QObject {
 private slots:
     void emptyPageAppliesAndDiscards();
     void applyStopsAtTheFirstRefusal();
+    void canApplyAsksInOrderUntilOneCannotAndWritesNothing_data();
+    void canApplyAsksInOrderUntilOneCannotAndWritesNothing();
     void discardStopsAtTheFirstRefusal();
     void allEditorsAcceptingMeansSuccess();
     void destroyingThePageDeletesEachEditorOnceInOrder();
@@ -51,6 +53,25 @@ void TestPage::applyStopsAtTheFirstRefusal()
     ThreeEditors fixture(true);
     QVERIFY(!fixture.page->updateDwgState());
     QCOMPARE(fixture.journal, QStringList({"apply A", "apply B"}));
+}
+
+void TestPage::canApplyAsksInOrderUntilOneCannotAndWritesNothing_data()
+{
+    QTest::addColumn<bool>("bRefuses");
+    QTest::addColumn<QStringList>("journal");
+    QTest::newRow("all can") << false << QStringList({"check A", "check B", "check C"});
+    QTest::newRow("B cannot") << true << QStringList({"check A", "check B"});
+}
+
+void TestPage::canApplyAsksInOrderUntilOneCannotAndWritesNothing()
+{
+    QFETCH(bool, bRefuses);
+    QFETCH(QStringList, journal);
+    ThreeEditors fixture(bRefuses);
+    QCOMPARE(fixture.page->canApply(), !bRefuses);
+    QCOMPARE(fixture.journal, journal);
+    ZkPreferencePage empty(QStringLiteral("Empty"), nullptr);
+    QVERIFY(empty.canApply());
 }
 
 void TestPage::discardStopsAtTheFirstRefusal()

@@ -142,7 +142,8 @@ void TestSettingsTab::smoothnessOutOfRangeKeepsTheDialogOpen()
     driver.press(QDialogButtonBox::Ok);
     QCOMPARE(message, QStringLiteral("Please enter a number from 0.01 to 10.00."));
     QVERIFY(driver.dialog().isVisible());
-    QCOMPARE(resolutionWrites(), QStringList{"zkedSetVar(SPLINESEGS, 12)"});
+    // Nothing is written, not even what the page holds before the refusing field.
+    QCOMPARE(resolutionWrites(), QStringList());
     QVERIFY(zkhost::testing::calls("updcfghdr").isEmpty());
 }
 

@@ -37,7 +37,7 @@ public:
     int value;
 };
 
-// Appends its name to a shared journal when applied or reverted; may refuse.
+// Appends its name to a shared journal when checked, applied or reverted; may refuse.
 class JournalEditor : public ZkValueEditor {
 public:
     JournalEditor(QString name, QStringList* journal, QWidget* parent, bool refuses = false)
@@ -46,6 +46,11 @@ public:
         vLayout->addLayout(hLayout);
     }
     ~JournalEditor() override { *journal << QStringLiteral("deleted ") + name; }
+    bool canApply() override
+    {
+        *journal << QStringLiteral("check ") + name;
+        return !refuses;
+    }
     bool updateProxyValue() override
     {
         *journal << QStringLiteral("apply ") + name;

@@ -23,6 +23,14 @@ bool ZkPreferencePage::createControls() { return true; }
 
 QString ZkPreferencePage::getIconName() const { return {}; }
 
+bool ZkPreferencePage::canApply()
+{
+    for (ZkValueEditor* editor : std::as_const(m_editors))
+        if (!editor->canApply())
+            return false;
+    return true;
+}
+
 bool ZkPreferencePage::discardChanges()
 {
     for (ZkValueEditor* editor : std::as_const(m_editors))

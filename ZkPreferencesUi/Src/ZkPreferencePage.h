@@ -34,6 +34,11 @@ public:
 public slots:
     virtual bool discardChanges();
 
+public:
+    // Asks every editor in registration order whether it can apply, stopping at the first
+    // that cannot; nothing is written.
+    virtual bool canApply();
+
 private:
     QList<ZkValueEditor*> m_editors;  // owned
 };

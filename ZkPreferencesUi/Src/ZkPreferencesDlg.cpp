@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <stdexcept>
 
@@ -193,10 +194,29 @@ bool ZkPreferencesDlg::createControls()
     outer->addLayout(rightColumn, 1);
     setLayout(outer);
 
+    createShortcuts();
     setSizeGripEnabled(true);
     setModal(true);
     m_pageList->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+// The page keys of a tab widget and F1 work from every control of the dialog: shortcuts
+// come before the control's own use of a key (a slider's Page Up, a list's Ctrl+Tab).
+void ZkPreferencesDlg::createShortcuts()
+{
+    const auto addShortcut = [this](const QList<QKeySequence>& keys, const char* slot) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
+        connect(shortcut, SIGNAL(activated()), this, slot);
+    };
+    addShortcut({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+                SLOT(onNextPage()));
+    // X11 sends Shift+Tab as Backtab, with Shift still held.
+    addShortcut({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+                SLOT(onPreviousPage()));
+    addShortcut({QKeySequence(Qt::Key_F1)}, SLOT(doHelp()));
 }
 
 void ZkPreferencesDlg::addPage(ZkPreferencePage* page)
@@ -236,6 +256,23 @@ void ZkPreferencesDlg::changePage(QListWidgetItem* current, QListWidgetItem* pre
         setWhatsThis(page->whatsThis());
 }
 
+void ZkPreferencesDlg::onNextPage() { stepPage(1); }
+
+void ZkPreferencesDlg::onPreviousPage() { stepPage(-1); }
+
+// The focus, when it was on the page left, goes to the first control of the page shown, so
+// Tab goes on from there; Qt would put it wherever the new page's creation order has it.
+void ZkPreferencesDlg::stepPage(int offset)
+{
+    const bool focusOnPage = m_pages->isAncestorOf(QApplication::focusWidget());
+    const int count = m_pageList->count();
+    m_pageList->setCurrentRow((m_pageList->currentRow() + offset + count) % count);
+    QList<QWidget*> stops;
+    appendTabStops(m_pages->currentWidget(), stops);
+    if (focusOnPage && !stops.isEmpty())
+        stops.constFirst()->setFocus(Qt::TabFocusReason);
+}
+
 void ZkPreferencesDlg::doHelp()
 {
     zkedHelp(nullptr, Zkx::StrConvert(whatsThis()).c_str(), 0);
@@ -272,9 +309,10 @@ bool ZkPreferencesDlg::forEachPage(bool (ZkPreferencePage::*step)())
     return true;
 }
 
+// Every page is asked before any writes, so a refused OK leaves the host as it was.
 void ZkPreferencesDlg::acceptIfValid()
 {
-    if (!forEachPage(&ZkPreferencePage::updateDwgState))
+    if (!forEachPage(&ZkPreferencePage::canApply) || !forEachPage(&ZkPreferencePage::updateDwgState))
         return;
     updcfghdr();
     updedcfg(0);

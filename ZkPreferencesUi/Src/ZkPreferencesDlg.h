@@ -36,7 +36,14 @@ protected slots:
     void doHelp() override;
     void reject() override;
 
+private slots:
+    void onNextPage();
+    void onPreviousPage();
+
 private:
+    void createShortcuts();
+    // Shows the page `offset` rows from the current one, going round at either end.
+    void stepPage(int offset);
     // Runs `step` on each page in order; false at the first page that refuses.
     bool forEachPage(bool (ZkPreferencePage::*step)());
     void readSettings();

@@ -4,7 +4,11 @@
 
 #include <ZkxUiWidgets.h>
 
+#include <QLocale>
+#include <QRegularExpression>
 #include <QSpinBox>
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -13,7 +17,73 @@ constexpr int kLabelSpacing = 5;
 constexpr int kStretch = 100;
 constexpr int kChoiceWidth = 170;
 
+// Reads a whole number in the language's form or the C form, group separators anywhere; a
+// run of digits too long for any integer reads as the largest of its sign.
+std::optional<qlonglong> readWholeNumber(const QString& text)
+{
+    const QLocale locale;
+    QString digits = text.trimmed();
+    digits.remove(locale.groupSeparator());
+    bool ok = false;
+    qlonglong number = locale.toLongLong(digits, &ok);
+    if (!ok)
+        number = QLocale::c().toLongLong(digits, &ok);
+    if (ok)
+        return number;
+    static const QRegularExpression digitRun(QStringLiteral("^[+-]?\\d+$"));
+    if (digitRun.match(digits).hasMatch())
+        return digits.startsWith(QLatin1Char('-')) ? LLONG_MIN : LLONG_MAX;
+    return std::nullopt;
+}
+
+bool isSignAlone(const QString& text)
+{
+    const QString sign = text.trimmed();
+    const QLocale locale;
+    return sign == QLatin1String("-") || sign == QLatin1String("+") || sign == locale.negativeSign()
+        || sign == locale.positiveSign();
+}
+
+// Beyond a limit, or empty, the box becomes that limit or its value again once it is left
+// (Qt's own spin box refuses the keystroke instead, so 9999 in 0 to 600 came out as 99).
+class IntegerSpinBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QValidator::State validate(QString& input, int&) const override { return typedInput().validate(input); }
+    void fixup(QString& input) const override { input = ZkIntegerInput::textOf(valueFromText(input)); }
+    int valueFromText(const QString& text) const override { return typedInput().read(text).value_or(value()); }
+    QString textFromValue(int value) const override { return ZkIntegerInput::textOf(value); }
+
+private:
+    ZkIntegerInput typedInput() const { return {minimum(), maximum()}; }
+};
+
 } // namespace
+
+QValidator::State ZkIntegerInput::validate(const QString& text) const
+{
+    const std::optional<qlonglong> number = readWholeNumber(text);
+    if (!number)
+        return text.trimmed().isEmpty() || isSignAlone(text) ? QValidator::Intermediate : QValidator::Invalid;
+    return *number >= m_bottom && *number <= m_top ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+std::optional<int> ZkIntegerInput::read(const QString& text) const
+{
+    const std::optional<qlonglong> number = readWholeNumber(text);
+    if (!number)
+        return std::nullopt;
+    return int(std::clamp<qlonglong>(*number, m_bottom, m_top));
+}
+
+QString ZkIntegerInput::textOf(int value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value);
+}
 
 ZkValueEditor::ZkValueEditor(ZkValueProxy* proxy, QWidget* parent, ZkValueEditor* dependsOn, int indent)
     : QObject(parent), proxy(proxy), dependsOn(dependsOn), vLayout(new ZkxUiVBoxLayout),
@@ -33,6 +103,8 @@ QLayout* ZkValueEditor::getLayout() { return vLayout; }
 bool ZkValueEditor::updateProxyValue() { return true; }
 
 bool ZkValueEditor::revertProxyValue() { return true; }
+
+bool ZkValueEditor::canApply() { return true; }
 
 void ZkValueEditor::updateState()
 {
@@ -116,7 +188,7 @@ void ZkValueEditorBool::onStateChanged(int state) { m_checkBox->setEnabled(state
 
 ZkValueEditorInteger::ZkValueEditorInteger(ZkValueProxy* proxy, QWidget* parent,
                                            ZkValueEditor* dependsOn, int indent)
-    : ZkValueEditor(proxy, parent, dependsOn, indent), m_spinBox(new QSpinBox(parent))
+    : ZkValueEditor(proxy, parent, dependsOn, indent), m_spinBox(new IntegerSpinBox(parent))
 {
     if (proxy) {
         addLabel(vLayout, proxy->getTitle(), m_spinBox, parent);
@@ -128,16 +200,31 @@ ZkValueEditorInteger::ZkValueEditorInteger(ZkValueProxy* proxy, QWidget* parent,
     }
     hLayout->addWidget(m_spinBox);
     hLayout->addSpacing(kLabelSpacing);
-    if (proxy)
+    if (proxy) {
+        nameAfterController();
         addLabel(hLayout, proxy->getPostfix(), m_spinBox, parent);
+        if (m_spinBox->accessibleName() != proxy->getPostfix())
+            m_spinBox->setAccessibleDescription(proxy->getPostfix());
+    }
     hLayout->addStretch(kStretch);
     vLayout->addLayout(hLayout);
 }
 
+// A box without a title or prefix that continues its check box's sentence ("Automatically save
+// every" 10 "minutes") is named by the check box; the postfix, a unit, then only describes it.
+void ZkValueEditorInteger::nameAfterController()
+{
+    const auto* controller = qobject_cast<ZkValueEditorBool*>(dependsOn);
+    if (m_spinBox->accessibleName().isEmpty() && controller)
+        m_spinBox->setAccessibleName(controller->getCheckBox()->text());
+}
+
 ZkValueEditorInteger::~ZkValueEditorInteger() { delete proxy; }
 
+// Text typed but not yet taken counts as if the box had been left: OK writes what it then shows.
 bool ZkValueEditorInteger::updateProxyValue()
 {
+    m_spinBox->interpretText();
     if (auto* intProxy = proxyAs<ZkValueProxyInteger>())
         intProxy->setValue(m_spinBox->value());
     return true;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QObject>
+#include <QValidator>
+#include <optional>
 
 class QLabel;
 class QLayout;
@@ -13,6 +15,25 @@ class ZkxUiCheckBox;
 class ZkxUiComboBox;
 class ZkxUiHBoxLayout;
 class ZkxUiVBoxLayout;
+
+// How the integer fields (spin boxes, slider edit boxes) take typed text. Any whole number may
+// be typed, in the language's form with or without group separators, so no digit is refused
+// for going beyond a limit; once the field is left such a number becomes that limit.
+class ZkIntegerInput {
+public:
+    ZkIntegerInput(int bottom, int top) : m_bottom(bottom), m_top(top) {}
+
+    // Acceptable within the limits; Intermediate beyond them and on the way to a number.
+    QValidator::State validate(const QString& text) const;
+    // The number `text` stands for, brought within the limits; none when it is no number.
+    std::optional<int> read(const QString& text) const;
+    // A value as the fields show it: the language's digits, no group separators.
+    static QString textOf(int value);
+
+private:
+    int m_bottom;
+    int m_top;
+};
 
 class ZkValueEditor : public QObject {
     Q_OBJECT
@@ -35,6 +56,9 @@ private slots:
 public:
     // Listens to the check box of `editor` and of every boolean editor above it.
     virtual void connectForDependanceUpdate(ZkValueEditor* editor);
+    // Whether updateProxyValue() would take the pending value; an editor that would not says
+    // why and shows where. Asked of every editor before any writes, so a refused OK writes nothing.
+    virtual bool canApply();
 
     ZkxUiVBoxLayout* getVLayout() const { return vLayout; }
     ZkxUiHBoxLayout* getHLayout() const { return hLayout; }
@@ -97,6 +121,8 @@ private slots:
     void onStateChanged(int state) override;
 
 private:
+    void nameAfterController();
+
     QSpinBox* m_spinBox;
 };
 

@@ -53,9 +53,11 @@ ZkValueEditorColor::~ZkValueEditorColor()
         delete m_comboBox.data();
 }
 
+bool ZkValueEditorColor::canApply() { return !m_dialogUp; }
+
 bool ZkValueEditorColor::updateProxyValue()
 {
-    if (m_dialogUp)
+    if (!canApply())
         return false;
     if (m_colorProxy)
         m_colorProxy->setValue(currentValue());

@@ -27,6 +27,7 @@ public:
     ~ZkValueEditorColor() override;
 
     // Refuses while the colour dialog is up.
+    bool canApply() override;
     bool updateProxyValue() override;
 
     ZkxUiComboBox* getComboBox() const { return m_comboBox; }

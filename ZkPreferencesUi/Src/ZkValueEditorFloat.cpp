@@ -8,6 +8,7 @@
 #include <ZkxUiWidgets.h>
 
 #include <QDoubleValidator>
+#include <optional>
 
 namespace {
 
@@ -32,6 +33,15 @@ bool readDecimal(const QString& text, double& number)
     bool ok = false;
     number = QLocale::c().toDouble(toCNumber(text), &ok);
     return ok;
+}
+
+// The number `text` holds, when it is one within the proxy's limits.
+std::optional<double> numberWithin(const QString& text, const ZkValueProxyFloat& proxy)
+{
+    double number = 0.0;
+    if (readDecimal(text, number) && proxy.getMinValue() <= number && number <= proxy.getMaxValue())
+        return number;
+    return std::nullopt;
 }
 
 // Numbers are shown in the language's form, with two decimals.
@@ -92,22 +102,25 @@ ZkValueEditorFloat::ZkValueEditorFloat(ZkValueProxy* proxy, QWidget* parent, ZkV
 
 ZkValueEditorFloat::~ZkValueEditorFloat() { delete proxy; }
 
-bool ZkValueEditorFloat::updateProxyValue()
+bool ZkValueEditorFloat::canApply()
 {
-    auto* floatProxy = proxyAs<ZkValueProxyFloat>();
-    if (!floatProxy)
+    const auto* floatProxy = proxyAs<ZkValueProxyFloat>();
+    if (!floatProxy || numberWithin(m_editBox->text(), *floatProxy))
         return true;
-    double number = 0.0;
-    if (readDecimal(m_editBox->text(), number) && floatProxy->getMinValue() <= number
-        && number <= floatProxy->getMaxValue()) {
-        floatProxy->setValue(number);
-        return true;
-    }
     const QString message = tr("Please enter a number from %1 to %2.")
                                 .arg(decimalText(floatProxy->getMinValue()), decimalText(floatProxy->getMaxValue()));
     ZkPreferencesDlg::showMessage(message, QString());
     m_editBox->setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+bool ZkValueEditorFloat::updateProxyValue()
+{
+    if (!canApply())
+        return false;
+    if (auto* floatProxy = proxyAs<ZkValueProxyFloat>())
+        floatProxy->setValue(*numberWithin(m_editBox->text(), *floatProxy));
+    return true;
 }
 
 void ZkValueEditorFloat::onSliderChange(int increm)

@@ -21,6 +21,7 @@ public:
     ZkxUiSlider* getSlider() const { return m_slider; }
 
     // Refuses, with a message, text that is not a number within the proxy's limits.
+    bool canApply() override;
     bool updateProxyValue() override;
 
 private slots:

@@ -147,8 +147,8 @@ ZkValueEditorThemes::ZkValueEditorThemes(QWidget* parent, ZkValueEditor* depends
 
 ZkValueEditorThemes::~ZkValueEditorThemes() = default;
 
-// A theme the list does not know shows as Dark, the host's default, so that what OK
-// writes is what the user saw and an unknown value does not stay behind an empty box.
+// A theme the list does not know (one of a later host, say) leaves the box without a
+// selection, and OK leaves it as it is until the user picks one.
 void ZkValueEditorThemes::createThemeRow(QWidget* parent, QGridLayout* grid)
 {
     m_themeComboBox = new ZkxUiComboBox(parent);
@@ -157,7 +157,7 @@ void ZkValueEditorThemes::createThemeRow(QWidget* parent, QGridLayout* grid)
     m_themeComboBox->addItem(tr("Dark"));
     m_themeComboBox->addItem(tr("Light"));
     const int theme = m_themeProxy->getValue();
-    m_themeComboBox->setCurrentIndex(theme == 0 || theme == 1 ? theme : 0);
+    m_themeComboBox->setCurrentIndex(theme >= 0 && theme < m_themeComboBox->count() ? theme : -1);
     placeRow(grid, 0, labelFor(tr("Themes:"), m_themeComboBox, parent), m_themeComboBox);
 }
 
@@ -194,7 +194,8 @@ ZkxUiLabel* ZkValueEditorThemes::labelFor(const QString& text, QWidget* comboBox
 
 bool ZkValueEditorThemes::updateProxyValue()
 {
-    m_themeProxy->setValue(m_themeComboBox->currentIndex());
+    if (m_themeComboBox->currentIndex() >= 0)
+        m_themeProxy->setValue(m_themeComboBox->currentIndex());
     return true;
 }
 

@@ -4,7 +4,6 @@
 
 #include <QGridLayout>
 #include <QIntValidator>
-#include <algorithm>
 
 namespace {
 
@@ -41,15 +40,17 @@ public:
     explicit SliderValueValidator(const QSlider* slider, QObject* parent)
         : QIntValidator(slider->minimum(), slider->maximum(), parent), m_slider(slider)
     {
-        setLocale(QLocale::c());  // the text is read back with toInt
     }
+
+    State validate(QString& input, int&) const override { return typedInput().validate(input); }
 
     void fixup(QString& input) const override
     {
-        bool ok = false;
-        const qlonglong typed = input.toLongLong(&ok);
-        input = QString::number(ok ? std::clamp<qlonglong>(typed, bottom(), top()) : m_slider->value());
+        input = ZkIntegerInput::textOf(typedInput().read(input).value_or(m_slider->value()));
     }
+
+private:
+    ZkIntegerInput typedInput() const { return {bottom(), top()}; }
 
 private:
     const QSlider* m_slider;  // not owned
@@ -124,7 +125,7 @@ void ZkValueEditorSlider::onSliderChanged(int increm)
     if (m_valueLabel)
         m_valueLabel->setText(withUnit(increm));
     if (m_editBox)
-        m_editBox->setText(QString::number(increm));
+        m_editBox->setText(ZkIntegerInput::textOf(increm));
     emit valueChanged();
 }
 
@@ -132,10 +133,9 @@ void ZkValueEditorSlider::onStateChanged(int state) { m_slider->setEnabled(state
 
 void ZkValueEditorSlider::onEditFinished()
 {
-    bool ok = false;
-    const int typed = m_editBox->text().toInt(&ok, 10);
-    if (ok)
-        m_slider->setValue(m_settings.step != 0 ? typed + typed % m_settings.step : typed);
+    const ZkIntegerInput input(m_slider->minimum(), m_slider->maximum());
+    if (const std::optional<int> typed = input.read(m_editBox->text()))
+        m_slider->setValue(m_settings.step != 0 ? *typed + *typed % m_settings.step : *typed);
 }
 
 void ZkValueEditorSlider::buildLayout()
@@ -174,7 +174,7 @@ ZkxUiLabel* ZkValueEditorSlider::createLeftLabel()
 
 void ZkValueEditorSlider::createEditBox()
 {
-    m_editBox = new ZkxUiEdit(QString::number(m_slider->value()));
+    m_editBox = new ZkxUiEdit(ZkIntegerInput::textOf(m_slider->value()));
     m_editBox->setAlignment(Qt::AlignRight);
     m_editBox->setFont(zkSmallFont());
     m_editBox->setFixedSize(kEditWidth, kEditHeight);
