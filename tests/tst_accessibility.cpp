@@ -26,10 +26,6 @@ const char* const kPageNames[] = {"General", "Cursor & Selection", "Units & Guid
 // says nothing about the control.
 const QStringList kUnits = {"minutes", "selected objects", "%", "px", "pt"};
 
-// TEMPORARY, to be deleted once the spin boxes are named by the label before them: the spin
-// boxes whose name is still only the unit after them, by page row and that name.
-const QList<QPair<int, QString>> kSpinBoxesNamedLater = {{0, "minutes"}};
-
 void setEdition(Edition edition)
 {
     zkhost::testing::setQS(edition == Edition::QS);
@@ -148,8 +144,6 @@ void TestAccessibility::everyControlSaysWhatItIs()
     for (QAccessibleInterface* control : controls) {
         const QString name = heardName(control).trimmed();
         const QString value = currentValue(control).trimmed();
-        if (control->role() == QAccessible::SpinBox && kSpinBoxesNamedLater.contains({row, name}))
-            continue;
         if (name.isEmpty())
             faults << describe(control) + " has no name";
         else if (kUnits.contains(name))
