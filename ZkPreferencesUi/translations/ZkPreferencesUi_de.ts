@@ -4,19 +4,19 @@
 <context>
     <name>QCoreApplication</name>
     <message>
-        <location filename="../Src/ZkPreferencesUi.cpp" line="49"/>
+        <location filename="../Src/ZkPreferencesUi.cpp" line="53"/>
         <source>PREFERENCES</source>
         <comment>command local name</comment>
         <translation>EINSTELLUNGEN</translation>
     </message>
     <message>
-        <location filename="../Src/ZkPreferencesUi.cpp" line="50"/>
+        <location filename="../Src/ZkPreferencesUi.cpp" line="54"/>
         <source>OPTIONS</source>
         <comment>command local name</comment>
         <translation>OPTIONEN</translation>
     </message>
     <message>
-        <location filename="../Src/ZkPreferencesUi.cpp" line="51"/>
+        <location filename="../Src/ZkPreferencesUi.cpp" line="55"/>
         <source>RESETPALETTES</source>
         <comment>command local name</comment>
         <translation>PALETTENZURÜCKSETZEN</translation>
@@ -26,11 +26,12 @@
     <name>QObject</name>
     <message>
         <location filename="../Src/ZkValueEditorTooltip.cpp" line="131"/>
+        <location filename="../Src/ZkValueEditorTooltip.cpp" line="160"/>
         <source>&lt; 4.65</source>
         <translation>&lt; 4,65</translation>
     </message>
     <message>
-        <location filename="../Src/ZkValueEditorTooltip.cpp" line="147"/>
+        <location filename="../Src/ZkValueEditorTooltip.cpp" line="176"/>
         <source>2.34</source>
         <translation>2,34</translation>
     </message>
@@ -38,329 +39,345 @@
 <context>
     <name>ZkApplicationTab</name>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="71"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="77"/>
         <source>Customization files (*.cuix)</source>
         <translation>Anpassungsdateien (*.cuix)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="71"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="77"/>
         <source>cuix</source>
         <translation>cuix</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="72"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="78"/>
         <source>Log File (*.LOG)|All (*.*)</source>
         <translation>Protokolldatei (*.LOG)|Alle (*.*)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="72"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="78"/>
         <source>log;*</source>
         <translation>log;*</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="73"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="79"/>
         <source>Plot Program (*.EXE)|All (*.*)</source>
         <translation>Plotprogramm (*.EXE)|Alle (*.*)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="73"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="79"/>
         <source>exe;*</source>
         <translation>exe;*</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="74"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="80"/>
         <source>Help (*.HTML)</source>
         <translation>Hilfe (*.HTML)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="74"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="80"/>
         <source>html</source>
         <translation>html</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="75"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="81"/>
         <source>Text Editor (*.EXE)</source>
         <translation>Texteditor (*.EXE)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="75"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="81"/>
         <source>exe</source>
         <translation>exe</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="76"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="82"/>
         <source>Font Map (*.FMP)</source>
         <translation>Schriftzuordnung (*.FMP)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="76"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="82"/>
         <source>fmp</source>
         <translation>fmp</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="77"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="83"/>
         <source>Autosave File (*.SV$)</source>
         <translation>Datei der automatischen Speicherung (*.SV$)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="77"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="83"/>
         <source>sv$</source>
         <translation>sv$</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="78"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="84"/>
         <source>Custom Dict (*.CUS)</source>
         <translation>Benutzerwörterbuch (*.CUS)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="78"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="84"/>
         <source>cus</source>
         <translation>cus</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="79"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="85"/>
         <source>Print File (*.PLT)|All (*.*)</source>
         <translation>Druckdatei (*.PLT)|Alle (*.*)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="79"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="85"/>
         <source>plt;*</source>
         <translation>plt;*</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="80"/>
-        <location filename="../Src/ZkApplicationTab.cpp" line="83"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="86"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="89"/>
         <source>All Files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="81"/>
-        <location filename="../Src/ZkApplicationTab.cpp" line="82"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="87"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="88"/>
         <source>Template File (*.dwt)</source>
         <translation>Vorlagendatei (*.dwt)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="81"/>
-        <location filename="../Src/ZkApplicationTab.cpp" line="82"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="87"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="88"/>
         <source>dwt</source>
         <translation>dwt</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="83"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="89"/>
         <source>*</source>
         <translation>*</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="136"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="198"/>
         <source>Support File Search Path</source>
         <translation>Suchpfad für Support-Dateien</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="137"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="199"/>
         <source>Working Support File Search Path</source>
         <translation>Aktueller Suchpfad für Support-Dateien</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="138"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="200"/>
         <source>Trusted Locations</source>
         <translation>Vertrauenswürdige Speicherorte</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="139"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="201"/>
         <source>Project Files Search Path</source>
         <translation>Suchpfad für Projektdateien</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="140"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="202"/>
         <source>Customization Files</source>
         <translation>Anpassungsdateien</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="141"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="203"/>
         <source>Main Customization File</source>
         <translation>Hauptanpassungsdatei</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="142"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="204"/>
         <source>Command Aliases</source>
         <translation>Befehlsaliase</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="143"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="205"/>
         <source>Text Editor, Dictionary, and Font File Names</source>
         <translation>Namen von Texteditor, Wörterbuch und Schriftdateien</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="144"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="206"/>
         <source>Custom Dictionary File</source>
         <translation>Benutzerwörterbuch</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="145"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="207"/>
         <source>Alternate Font File</source>
         <translation>Ersatzschriftdatei</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="146"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="208"/>
         <source>Font Mapping File</source>
         <translation>Schriftzuordnungsdatei</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="147"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="209"/>
         <source>Printer Support File Path</source>
         <translation>Pfad für Drucker-Support-Dateien</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="148"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="210"/>
         <source>Plot Style Table Search Path</source>
         <translation>Suchpfad für Plotstiltabellen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="149"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="211"/>
         <source>Automatic Save File Location</source>
         <translation>Speicherort für automatisches Speichern</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="150"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="212"/>
         <source>Color Book Locations</source>
         <translation>Speicherorte der Farbbücher</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="151"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="213"/>
         <source>Template Settings</source>
         <translation>Vorlageneinstellungen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="152"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="214"/>
         <source>Drawing Template File Location</source>
         <translation>Speicherort der Zeichnungsvorlagen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="153"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="215"/>
         <source>Project Template File Location</source>
         <translation>Speicherort der Projektvorlagen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="154"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="216"/>
         <source>Default Template File Name for QNEW</source>
         <translation>Standardvorlagendatei für QNEW</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="155"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="217"/>
         <source>Default Template for Layout Creation and Page Setups Overrides</source>
         <translation>Standardvorlage für neue Layouts und Seiteneinrichtungen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="157"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="219"/>
         <source>Log File Location</source>
         <translation>Speicherort der Protokolldatei</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="158"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="220"/>
         <source>Texture Maps Search Path</source>
         <translation>Suchpfad für Texturen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="159"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="221"/>
         <source>Web File Search Path</source>
         <translation>Suchpfad für Web-Dateien</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="160"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="222"/>
         <source>PDF Import Image Location</source>
         <translation>Speicherort für Bilder aus PDF-Import</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="161"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="223"/>
         <source>Xref Compare Backup</source>
         <translation>Sicherung beim XRef-Vergleich</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="162"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="224"/>
         <source>Activity Insights Location</source>
         <translation>Speicherort der Aktivitätsanalyse</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="165"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="227"/>
         <source>Application</source>
         <translation>Anwendung</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="238"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="302"/>
         <source>Files</source>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="265"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="334"/>
         <source>&amp;Change Path</source>
         <translation>Pfad ä&amp;ndern</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="267"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="336"/>
         <source>&amp;Move Item Up</source>
         <translation>Eintrag nach &amp;oben</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="268"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="337"/>
         <source>&amp;Move Item Down</source>
         <translation>Eintrag nach &amp;unten</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="270"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="339"/>
         <source>&amp;Set as Current</source>
         <translation>Als &amp;aktuell festlegen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="292"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="363"/>
         <source>Reset hidden messages</source>
         <translation>Ausgeblendete Meldungen zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="294"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="365"/>
         <source>Reset Application Options...</source>
         <translation>Programmoptionen zurücksetzen...</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="305"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="376"/>
         <source>Secure Path Manager</source>
         <translation>Verwaltung sicherer Pfade</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="439"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="509"/>
         <source>Set as Current</source>
         <translation>Als aktuell festlegen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="602"/>
-        <location filename="../Src/ZkApplicationTab.cpp" line="827"/>
-        <location filename="../Src/ZkApplicationTab.cpp" line="973"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="696"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="837"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="990"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="1147"/>
         <source>Zentrik</source>
         <translation>Zentrik</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="603"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="697"/>
         <source>No color book directory is specified.
 The default color book directory will be used.</source>
         <translation>Es ist kein Farbbuchordner angegeben.
 Der Standardordner für Farbbücher wird verwendet.</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="684"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="778"/>
         <source>Select a File</source>
         <translation>Datei auswählen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="828"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="838"/>
+        <source>The folder &quot;%1&quot; cannot be stored in a search path: &quot;%2&quot; separates the folders of a search path and cannot be part of a folder&apos;s name.</source>
+        <translation>Der Ordner &quot;%1&quot; kann nicht in einem Suchpfad gespeichert werden: &quot;%2&quot; trennt die Ordner eines Suchpfads und darf nicht Teil eines Ordnernamens sein.</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="910"/>
+        <source>The selected file is not a regular file. Please select a different file.</source>
+        <translation>Die ausgewählte Datei ist keine reguläre Datei. Bitte wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="912"/>
+        <source>The selected file is larger than %1 MiB. Please select a different file.</source>
+        <translation>Die ausgewählte Datei ist größer als %1 MiB. Bitte wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="989"/>
         <source>The selected file does not contain any initialized layouts. Please select a different file.</source>
         <translation>Die gewählte Datei enthält keine initialisierten Layouts. Bitte wählen Sie eine andere Datei.</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="974"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="1148"/>
         <source>Path does not exist : </source>
         <translation>Pfad existiert nicht: </translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="974"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="1148"/>
         <source>
 
 Are you sure you want to use this value ?</source>
@@ -369,34 +386,60 @@ Are you sure you want to use this value ?</source>
 Möchten Sie diesen Wert wirklich verwenden?</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="976"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="1150"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="977"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="1151"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="1066"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="1247"/>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="286"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="356"/>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="286"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="358"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="286"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="360"/>
         <source>Actions</source>
         <translation>Aktionen</translation>
+    </message>
+</context>
+<context>
+    <name>ZkAutosnapMarkerSizePreview</name>
+    <message>
+        <location filename="../Src/ZkValueEditorPreview.cpp" line="182"/>
+        <source>Marker preview</source>
+        <translation>Markierungsvorschau</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorPreview.cpp" line="183"/>
+        <source>An autosnap marker at the chosen marker size</source>
+        <translation>Eine AutoSnap-Markierung in der gewählten Markierungsgröße</translation>
+    </message>
+</context>
+<context>
+    <name>ZkCrosshairAperturePreview</name>
+    <message>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="171"/>
+        <source>Crosshair preview</source>
+        <translation>Fadenkreuzvorschau</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="172"/>
+        <source>The crosshair lines, the pickbox and the object snap aperture at the chosen sizes, in the crosshair color</source>
+        <translation>Die Fadenkreuzlinien, die Pickbox und die Objektfang-Öffnung in den gewählten Größen, in der Fadenkreuzfarbe</translation>
     </message>
 </context>
 <context>
@@ -734,39 +777,52 @@ Kontextmenü an.</translation>
         <translation>Zoomgeschwindigkeit:</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="325"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="327"/>
         <source>Layout Elements</source>
         <translation>Layout-Elemente</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="326"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="328"/>
         <source>Create Viewports in new layouts</source>
         <translation>Ansichtsfenster in neuen Layouts erstellen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="327"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="329"/>
         <source>Show Page Setup Manager</source>
         <translation>Seiteneinrichtungs-Manager anzeigen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="333"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="335"/>
         <source>Notification</source>
         <translation>Mitteilungen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="334"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="336"/>
         <source>Show product messages from Halvorn in Notification Center</source>
         <translation>Produktmeldungen von Halvorn in der Mitteilungszentrale anzeigen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="339"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="341"/>
         <source>Window Elements</source>
         <translation>Fensterelemente</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="339"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="341"/>
         <source>Show Rollover Tooltips</source>
         <translation>Rollover-QuickInfos anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>ZkGripSizePreview</name>
+    <message>
+        <location filename="../Src/ZkValueEditorPreview.cpp" line="158"/>
+        <source>Grip preview</source>
+        <translation>Griffvorschau</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorPreview.cpp" line="159"/>
+        <source>A grip at the chosen grip size</source>
+        <translation>Ein Griff in der gewählten Griffgröße</translation>
     </message>
 </context>
 <context>
@@ -850,37 +906,37 @@ Kontextmenü an.</translation>
 <context>
     <name>ZkPreferencesDlg</name>
     <message>
-        <location filename="../Src/ZkPreferencesDlg.cpp" line="86"/>
+        <location filename="../Src/ZkPreferencesDlg.cpp" line="131"/>
         <source>Application Preferences</source>
         <translation>Programmeinstellungen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkPreferencesDlg.cpp" line="130"/>
+        <location filename="../Src/ZkPreferencesDlg.cpp" line="177"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../Src/ZkPreferencesDlg.cpp" line="131"/>
+        <location filename="../Src/ZkPreferencesDlg.cpp" line="178"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkPreferencesDlg.cpp" line="132"/>
+        <location filename="../Src/ZkPreferencesDlg.cpp" line="179"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../Src/ZkPreferencesDlg.cpp" line="182"/>
+        <location filename="../Src/ZkPreferencesDlg.cpp" line="248"/>
         <source>Zentrik</source>
         <translation>Zentrik</translation>
     </message>
     <message>
-        <location filename="../Src/ZkPreferencesDlg.cpp" line="141"/>
+        <location filename="../Src/ZkPreferencesDlg.cpp" line="160"/>
         <source>Pages</source>
         <translation>Seiten</translation>
     </message>
     <message>
-        <location filename="../Src/ZkPreferencesDlg.cpp" line="142"/>
+        <location filename="../Src/ZkPreferencesDlg.cpp" line="161"/>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
@@ -888,9 +944,14 @@ Kontextmenü an.</translation>
 <context>
     <name>ZkSearchWidgetBox</name>
     <message>
-        <location filename="../Src/ZkSearchWidgetBox.cpp" line="14"/>
+        <location filename="../Src/ZkSearchWidgetBox.cpp" line="125"/>
         <source>Search</source>
         <translation>Suchen</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkSearchWidgetBox.cpp" line="185"/>
+        <source>Search results</source>
+        <translation>Suchergebnisse</translation>
     </message>
 </context>
 <context>
@@ -954,14 +1015,26 @@ Kontextmenü an.</translation>
 <context>
     <name>ZkTooltipPreview</name>
     <message>
-        <location filename="../Src/ZkValueEditorTooltip.cpp" line="115"/>
+        <location filename="../Src/ZkValueEditorTooltip.cpp" line="105"/>
+        <location filename="../Src/ZkValueEditorTooltip.cpp" line="144"/>
         <source>Modelspace</source>
         <translation>Modellbereich</translation>
     </message>
     <message>
-        <location filename="../Src/ZkValueEditorTooltip.cpp" line="115"/>
+        <location filename="../Src/ZkValueEditorTooltip.cpp" line="105"/>
+        <location filename="../Src/ZkValueEditorTooltip.cpp" line="144"/>
         <source>Paperspace</source>
         <translation>Papierbereich</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorTooltip.cpp" line="107"/>
+        <source>A drawing-area tooltip in the chosen size and transparency, on the model space background</source>
+        <translation>Ein QuickInfo des Zeichenbereichs in der gewählten Größe und Transparenz, auf dem Hintergrund des Modellbereichs</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkValueEditorTooltip.cpp" line="108"/>
+        <source>A drawing-area tooltip in the chosen size and transparency, on the paper space background</source>
+        <translation>Ein QuickInfo des Zeichenbereichs in der gewählten Größe und Transparenz, auf dem Hintergrund des Papierbereichs</translation>
     </message>
 </context>
 <context>
@@ -1170,7 +1243,7 @@ Kontextmenü an.</translation>
         <translation>Farbe wählen...</translation>
     </message>
     <message>
-        <location filename="../Src/ZkValueEditorColor.cpp" line="72"/>
+        <location filename="../Src/ZkValueEditorColor.cpp" line="71"/>
         <source> %1,%2,%3</source>
         <translation> %1,%2,%3</translation>
     </message>
@@ -1234,7 +1307,7 @@ Kontextmenü an.</translation>
         <translation> Hellgrün</translation>
     </message>
     <message>
-        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="129"/>
+        <location filename="../Src/ZkValueEditorCrosshair.cpp" line="131"/>
         <source>Crosshair color:</source>
         <translation>Fadenkreuzfarbe:</translation>
     </message>
@@ -1242,7 +1315,7 @@ Kontextmenü an.</translation>
 <context>
     <name>ZkValueEditorFloat</name>
     <message>
-        <location filename="../Src/ZkValueEditorFloat.cpp" line="71"/>
+        <location filename="../Src/ZkValueEditorFloat.cpp" line="110"/>
         <source>Please enter a number from %1 to %2.</source>
         <translation>Bitte geben Sie eine Zahl von %1 bis %2 ein.</translation>
     </message>
@@ -1250,12 +1323,12 @@ Kontextmenü an.</translation>
 <context>
     <name>ZkValueEditorSlider</name>
     <message>
-        <location filename="../Src/ZkValueEditorSlider.cpp" line="202"/>
+        <location filename="../Src/ZkValueEditorSlider.cpp" line="226"/>
         <source>  %1</source>
         <translation>  %1</translation>
     </message>
     <message>
-        <location filename="../Src/ZkValueEditorSlider.cpp" line="223"/>
+        <location filename="../Src/ZkValueEditorSlider.cpp" line="247"/>
         <source>%1%2</source>
         <translation>%1%2</translation>
     </message>
@@ -1407,17 +1480,17 @@ Kontextmenü an.</translation>
         <translation>3D-Boden Horizont:</translation>
     </message>
     <message>
-        <location filename="../Src/ZkValueEditorInterface.cpp" line="165"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="157"/>
         <source>Dark</source>
         <translation>Dunkel</translation>
     </message>
     <message>
-        <location filename="../Src/ZkValueEditorInterface.cpp" line="166"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="158"/>
         <source>Light</source>
         <translation>Hell</translation>
     </message>
     <message>
-        <location filename="../Src/ZkValueEditorInterface.cpp" line="169"/>
+        <location filename="../Src/ZkValueEditorInterface.cpp" line="161"/>
         <source>Themes:</source>
         <translation>Design:</translation>
     </message>
@@ -1425,22 +1498,22 @@ Kontextmenü an.</translation>
 <context>
     <name>ZkValueEditorTooltip</name>
     <message>
-        <location filename="../Src/ZkValueEditorTooltip.cpp" line="158"/>
+        <location filename="../Src/ZkValueEditorTooltip.cpp" line="187"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../Src/ZkValueEditorTooltip.cpp" line="158"/>
+        <location filename="../Src/ZkValueEditorTooltip.cpp" line="187"/>
         <source>pt</source>
         <translation>pt</translation>
     </message>
     <message>
-        <location filename="../Src/ZkValueEditorTooltip.cpp" line="160"/>
+        <location filename="../Src/ZkValueEditorTooltip.cpp" line="189"/>
         <source>Transparency</source>
         <translation>Transparenz</translation>
     </message>
     <message>
-        <location filename="../Src/ZkValueEditorTooltip.cpp" line="160"/>
+        <location filename="../Src/ZkValueEditorTooltip.cpp" line="189"/>
         <source>%</source>
         <translation>%</translation>
     </message>
@@ -1448,12 +1521,12 @@ Kontextmenü an.</translation>
 <context>
     <name>ZkValueProxyInternalPathFilter</name>
     <message>
-        <location filename="../Src/ZkValueProxyPath.cpp" line="49"/>
+        <location filename="../Src/ZkValueProxyPath.cpp" line="53"/>
         <source>&lt;Internal&gt;</source>
         <translation>&lt;Intern&gt;</translation>
     </message>
     <message>
-        <location filename="../Src/ZkValueProxyPath.cpp" line="51"/>
+        <location filename="../Src/ZkValueProxyPath.cpp" line="55"/>
         <source>Empty</source>
         <translation>Leer</translation>
     </message>

@@ -47,27 +47,27 @@
 <context>
     <name>ZkDemoMainWindow</name>
     <message>
-        <location filename="../ZkDemoMainWindow.cpp" line="29"/>
+        <location filename="../ZkDemoMainWindow.cpp" line="30"/>
         <source>Zentrik</source>
         <translation>Zentrik</translation>
     </message>
     <message>
-        <location filename="../ZkDemoMainWindow.cpp" line="49"/>
+        <location filename="../ZkDemoMainWindow.cpp" line="57"/>
         <source>Changes will not be saved: %1. At exit you can save them to another file.</source>
         <translation>Änderungen werden nicht gespeichert: %1. Beim Beenden können Sie sie in einer anderen Datei speichern.</translation>
     </message>
     <message>
-        <location filename="../ZkDemoMainWindow.cpp" line="67"/>
+        <location filename="../ZkDemoMainWindow.cpp" line="75"/>
         <source>Help topic: %1</source>
         <translation>Hilfethema: %1</translation>
     </message>
     <message>
-        <location filename="../ZkDemoMainWindow.cpp" line="72"/>
+        <location filename="../ZkDemoMainWindow.cpp" line="80"/>
         <source>Tools</source>
         <translation>Werkzeuge</translation>
     </message>
     <message>
-        <location filename="../ZkDemoMainWindow.cpp" line="73"/>
+        <location filename="../ZkDemoMainWindow.cpp" line="81"/>
         <source>Preferences...</source>
         <translation>Einstellungen...</translation>
     </message>
@@ -75,12 +75,12 @@
 <context>
     <name>ZkDialogScreenshots</name>
     <message>
-        <location filename="../ZkDialogScreenshots.cpp" line="76"/>
+        <location filename="../ZkDialogScreenshots.cpp" line="77"/>
         <source>the dialog &quot;%1&quot; has no page list</source>
         <translation>der Dialog „%1“ hat keine Seitenliste</translation>
     </message>
     <message>
-        <location filename="../ZkDialogScreenshots.cpp" line="93"/>
+        <location filename="../ZkDialogScreenshots.cpp" line="94"/>
         <source>cannot write %1</source>
         <translation>%1 kann nicht geschrieben werden</translation>
     </message>
@@ -140,6 +140,39 @@ In einer anderen Datei speichern oder verwerfen?</translation>
         <translation>Der Host-Zustand konnte nicht gespeichert werden.
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ZkUserDefaults</name>
+    <message>
+        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="92"/>
+        <source>the unreadable file could not be kept as %1: %2</source>
+        <translation>die unlesbare Datei konnte nicht als %1 aufbewahrt werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="93"/>
+        <source>%1 could not be read; it is kept as %2</source>
+        <translation>%1 konnte nicht gelesen werden; sie wird als %2 aufbewahrt</translation>
+    </message>
+    <message>
+        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="102"/>
+        <source>%1 is a folder</source>
+        <translation>%1 ist ein Ordner</translation>
+    </message>
+    <message>
+        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="106"/>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="119"/>
+        <source>the folder %1 could not be made</source>
+        <translation>der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="206"/>
+        <source>%1 could not be stored in %2: %3</source>
+        <translation>%1 konnte nicht in %2 gespeichert werden: %3</translation>
     </message>
 </context>
 <context>
