@@ -11,7 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHash>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +46,8 @@ QWidget* create(QWidget* parent)
     return new T(parent);
 }
 
+QWidget* createHeader(QWidget* parent) { return new QHeaderView(Qt::Horizontal, parent); }
+
 // The Qt classes the floor stands in with. Only in containers are the children made by
 // the dialog's code; those of the other classes are the Qt class's own.
 struct QtClass {
@@ -75,9 +77,11 @@ const QtClass kQtClasses[] = {
     {&QTreeWidget::staticMetaObject, create<QTreeWidget>, false},
     {&QMenu::staticMetaObject, create<QMenu>, false},
     {&QDialogButtonBox::staticMetaObject, create<QDialogButtonBox>, false},
+    {&QHeaderView::staticMetaObject, createHeader, false},  // only to compare with: a tree's own
 };
 
-// Placed by the layouts, set apart below, or made by other properties.
+// Placed by the layouts, set apart below, or made by other properties. The floor sizes and
+// centres itself when shown, as a QDialog does: the work of the dialog's own centring.
 const char* const kSkippedProperties[] = {
     "geometry",    "pos",          "size",          "visible",        "enabled",      "font",
     "palette",     "styleSheet",   "windowIcon",    "windowIconText", "windowOpacity", "locale",
@@ -140,6 +144,7 @@ std::vector<Row> describeRows(const QAbstractItemModel& model, const QModelIndex
         const auto* tree = qobject_cast<const QTreeView*>(view);
         row.expanded = tree && tree->isExpanded(first);
         row.selected = view && view->selectionModel()->isSelected(first);
+        row.current = view && view->currentIndex() == first;
         row.children = describeRows(model, first, view);
         rows.push_back(row);
     }
@@ -196,10 +201,6 @@ QList<QPair<QByteArray, QVariant>> Describer::changedProperties(const QWidget& l
         properties.append({"enabled", false});
     if (live.testAttribute(Qt::WA_SetFont))
         properties.append({"font", live.font()});
-    if (live.isWindow() && live.testAttribute(Qt::WA_Resized))
-        properties.append({"size", live.size()});
-    if (live.isWindow() && live.testAttribute(Qt::WA_Moved))
-        properties.append({"pos", live.pos()});
     return properties;
 }
 
@@ -232,6 +233,9 @@ int Describer::describe(const QWidget& live, int parent, int origin, int standar
     }
     if (qobject_cast<const QMenu*>(&live))
         widget.actions = describeActions(live);
+    if (const auto* header = qobject_cast<const QHeaderView*>(&live))
+        for (int section = 0; section < header->count(); ++section)
+            widget.sectionResizeModes.append(int(header->sectionResizeMode(section)));
     const int index = int(widgets.size());
     widgets.push_back(widget);
     m_live.push_back(&live);
@@ -249,6 +253,8 @@ void Describer::describeChildren(const QWidget& live, const QtClass& qtClass, in
             if (child->isWidgetType() && !qobject_cast<const QSizeGrip*>(child))  // the dialog's own
                 describe(*static_cast<const QWidget*>(child), index);
     } else if (const auto* area = qobject_cast<const QAbstractScrollArea*>(&live)) {
+        if (const auto* tree = qobject_cast<const QTreeView*>(area))
+            describe(*tree->header(), index, Widget::TreeHeader);
         if (!area->verticalScrollBar()->styleSheet().isEmpty())
             describe(*area->verticalScrollBar(), index, Widget::VerticalScrollBar);
         if (!area->horizontalScrollBar()->styleSheet().isEmpty())
@@ -359,6 +365,8 @@ QWidget* createWidget(const Widget& described, QWidget* parent)
         return qobject_cast<QAbstractScrollArea*>(parent)->verticalScrollBar();
     case Widget::HorizontalScrollBar:
         return qobject_cast<QAbstractScrollArea*>(parent)->horizontalScrollBar();
+    case Widget::TreeHeader:
+        return qobject_cast<QTreeView*>(parent)->header();
     case Widget::StandardButton:
         return qobject_cast<QDialogButtonBox*>(parent)->addButton(
             QDialogButtonBox::StandardButton(described.standardButton));
@@ -378,6 +386,8 @@ void addTreeRows(QTreeWidget* tree, QTreeWidgetItem* parent, const std::vector<R
         addTreeRows(tree, item, row.children);
         item->setExpanded(row.expanded);
         item->setSelected(row.selected);
+        if (row.current)
+            tree->setCurrentItem(item);
     }
 }
 
@@ -485,7 +495,7 @@ QLayout* buildLayout(const std::vector<Layout>& layouts, int index, const std::v
     return layout;
 }
 
-// Items, pages, menus and actions: what the properties below may refer to.
+// Items, menus and actions: what the properties below may refer to.
 void fill(const Widget& described, QWidget* widget, const std::vector<QWidget*>& widgets)
 {
     addRows(widget, described.rows);
@@ -493,6 +503,9 @@ void fill(const Widget& described, QWidget* widget, const std::vector<QWidget*>&
         qobject_cast<QComboBox*>(widget)->view();
     if (auto* menu = qobject_cast<QMenu*>(widget))
         addActions(menu, described.actions);
+    if (auto* header = qobject_cast<QHeaderView*>(widget))
+        for (int section = 0; section < described.sectionResizeModes.size(); ++section)
+            header->setSectionResizeMode(section, QHeaderView::ResizeMode(described.sectionResizeModes[section]));
     if (described.menu >= 0) {
         auto* menu = qobject_cast<QMenu*>(widgets[size_t(described.menu)]);
         if (auto* toolButton = qobject_cast<QToolButton*>(widget))
@@ -500,8 +513,6 @@ void fill(const Widget& described, QWidget* widget, const std::vector<QWidget*>&
         else if (auto* pushButton = qobject_cast<QPushButton*>(widget))
             pushButton->setMenu(menu);
     }
-    if (auto* stack = qobject_cast<QStackedWidget*>(widget->parentWidget()))
-        stack->addWidget(widget);
 }
 
 template <class T>
@@ -526,14 +537,14 @@ void readVector(QDataStream& in, std::vector<T>& values)
 
 QDataStream& operator<<(QDataStream& out, const Row& row)
 {
-    out << row.columns << row.flags << row.expanded << row.selected;
+    out << row.columns << row.flags << row.expanded << row.selected << row.current;
     writeVector(out, row.children);
     return out;
 }
 
 QDataStream& operator>>(QDataStream& in, Row& row)
 {
-    in >> row.columns >> row.flags >> row.expanded >> row.selected;
+    in >> row.columns >> row.flags >> row.expanded >> row.selected >> row.current;
     readVector(in, row.children);
     return in;
 }
@@ -553,7 +564,7 @@ QDataStream& operator<<(QDataStream& out, const Widget& widget)
     out << widget.qtClass << widget.parent << widget.origin << widget.standardButton << widget.properties
         << widget.styleSheet << widget.hidden << widget.focus << widget.comboPopup;
     writeVector(out, widget.rows);
-    return out << widget.actions << widget.menu << widget.layout;
+    return out << widget.sectionResizeModes << widget.actions << widget.menu << widget.layout;
 }
 
 QDataStream& operator>>(QDataStream& in, Widget& widget)
@@ -561,7 +572,7 @@ QDataStream& operator>>(QDataStream& in, Widget& widget)
     in >> widget.qtClass >> widget.parent >> widget.origin >> widget.standardButton >> widget.properties
         >> widget.styleSheet >> widget.hidden >> widget.focus >> widget.comboPopup;
     readVector(in, widget.rows);
-    return in >> widget.actions >> widget.menu >> widget.layout;
+    return in >> widget.sectionResizeModes >> widget.actions >> widget.menu >> widget.layout;
 }
 
 QDataStream& operator<<(QDataStream& out, const LayoutEntry& entry)
@@ -628,7 +639,7 @@ FloorDescription FloorDescription::of(const QDialog& dialog, QString& error)
 }
 
 // As plain Qt code would build it: each widget made on its parent and styled there, then
-// items, layouts and properties.
+// items, layouts, the finished pages put on their stacks, and properties.
 QDialog* FloorDescription::build(bool withStyleSheets) const
 {
     std::vector<QWidget*> widgets(m_widgets.size());
@@ -644,6 +655,9 @@ QDialog* FloorDescription::build(bool withStyleSheets) const
     for (size_t i = 0; i < m_widgets.size(); ++i)
         if (m_widgets[i].layout >= 0)
             widgets[i]->setLayout(buildLayout(m_layouts, m_widgets[i].layout, widgets));
+    for (QWidget* widget : widgets)
+        if (auto* stack = qobject_cast<QStackedWidget*>(widget->parentWidget()))
+            stack->addWidget(widget);
     for (size_t i = 0; i < m_widgets.size(); ++i) {
         for (const auto& [name, value] : m_widgets[i].properties)
             widgets[i]->setProperty(name.constData(), value);

@@ -54,6 +54,7 @@ struct FloorDescription::Row {
     int flags = 0;
     bool expanded = false;
     bool selected = false;
+    bool current = false;
     std::vector<Row> children;
 };
 
@@ -67,7 +68,7 @@ struct FloorDescription::Action {
 
 struct FloorDescription::Widget {
     // Made by the floor, or by its parent Qt widget itself and only found by the floor.
-    enum Origin { Created, VerticalScrollBar, HorizontalScrollBar, StandardButton };
+    enum Origin { Created, VerticalScrollBar, HorizontalScrollBar, TreeHeader, StandardButton };
     QByteArray qtClass;
     int parent = -1;
     int origin = Created;
@@ -78,6 +79,7 @@ struct FloorDescription::Widget {
     bool focus = false;  // the dialog's focus widget
     bool comboPopup = false;  // the combo box had built its popup list
     std::vector<Row> rows;
+    QList<int> sectionResizeModes;  // of a tree's header
     QList<Action> actions;
     int menu = -1;
     int layout = -1;

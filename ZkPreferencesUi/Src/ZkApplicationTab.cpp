@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTreeWidgetItemIterator>
@@ -99,16 +100,23 @@ QVariantList itemData(const QTreeWidgetItem* item)
     return values.size() == 3 ? values : QVariantList();
 }
 
-// The square of the strip with magenta made transparent.
+// The square of the strip with magenta made transparent. Every tree item shows one, so each
+// is cut once per process and kept in Qt's pixmap cache; the strip is always the same image.
 QPixmap stripSquare(const QImage& strip, int number)
 {
+    const QString key = QStringLiteral("ZkApplicationTab/core_prefdlg/%1").arg(number);
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
     const int side = strip.height();
     QImage square = strip.copy(side * number, 0, side, side).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
             if ((square.pixel(x, y) & 0xFFFFFF) == 0xFF00FF)
                 square.setPixel(x, y, 0);
-    return QPixmap::fromImage(square);
+    cached = QPixmap::fromImage(square);
+    QPixmapCache::insert(key, cached);
+    return cached;
 }
 
 // The item after `item` in tree order when it is still in `item`'s group.
