@@ -33,7 +33,6 @@
 #include <cstring>
 #include <functional>
 #include <malloc.h>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -47,7 +46,7 @@ constexpr int kRoundTrips = 5;
 // Memory: cycles after which the readings are taken, and how far they may grow.
 constexpr int kWarmUpCycles = 10;
 constexpr int kCacheFilledCycles = 100;
-constexpr int kCycles = 1000;
+constexpr int kCycleCount = 1000;
 constexpr double kFlatHeapKiB = 16;
 constexpr long kFlatResidentKiB = 64;
 
@@ -58,9 +57,10 @@ constexpr double kBareFloorGoal = 1.10;
 constexpr double kStyledFloorGoal = 1.02;
 constexpr int kFreshProcessPairs = 20;
 
-// Arguments of the child processes: the cycles without the thread cache, and one first
-// open of the dialog or of the floor described in a file.
-const char kCyclesOnly[] = "--cycles-only";
+// Arguments of the child processes: the cycles with and without the thread cache, and one
+// first open of the dialog or of the floor described in a file.
+const char kCycles[] = "--cycles";
+const char kCyclesWithoutThreadCache[] = "--cycles-without-thread-cache";
 const char kFirstDialog[] = "--first-dialog";
 const char kFirstFloor[] = "--first-floor";
 
@@ -170,13 +170,8 @@ void print(const char* name, const std::vector<double>& values)
     std::printf("  %-36s %8.2f (%8.2f)\n", name, median(values), values.front());
 }
 
-// Free heap pages go back to the system first: otherwise pages the allocator keeps from
-// earlier, larger peaks hide growth, and its warm-up looks like growth. The first call
-// itself adds 64 KiB (pages of the C library's file and scanning code, first run here), so
-// a reading before cycle 1 keeps that out of the later figures.
-Memory memoryNow()
+long residentKiB()
 {
-    malloc_trim(0);
     long size = 0;
     long resident = 0;
     if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
@@ -184,7 +179,17 @@ Memory memoryNow()
             resident = 0;
         std::fclose(statm);
     }
-    return {resident * (sysconf(_SC_PAGESIZE) / 1024), double(mallinfo2().uordblks) / 1024};
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Free heap pages go back to the system first: otherwise pages the allocator keeps from
+// earlier, larger peaks hide growth, and its warm-up looks like growth. The first call
+// itself adds 64 KiB (pages of the C library's file and scanning code, first run here), so
+// a reading before cycle 1 keeps that out of the later figures.
+Memory memoryNow()
+{
+    malloc_trim(0);
+    return {residentKiB(), double(mallinfo2().uordblks) / 1024};
 }
 
 // The first control of the page that a click or a step changes.
@@ -240,9 +245,9 @@ std::vector<Memory> runCycles(int& changes, int& writes)
             ++writes;
     });
     std::vector<Memory> readings{memoryNow()};
-    for (int cycle = 1; cycle <= kCycles; ++cycle) {
+    for (int cycle = 1; cycle <= kCycleCount; ++cycle) {
         changes += runCycle(cycle) ? 1 : 0;
-        if (cycle == kWarmUpCycles || cycle == kCacheFilledCycles || cycle == kCycles)
+        if (cycle == kWarmUpCycles || cycle == kCacheFilledCycles || cycle == kCycleCount)
             readings.push_back(memoryNow());
     }
     zkhost::setCallListener(nullptr);
@@ -257,7 +262,7 @@ bool printMemory(bool threadCacheOff)
     int writes = 0;
     const std::vector<Memory> readings = runCycles(changes, writes);
     std::printf("open/change/OK-or-Cancel%s, %d cycles (%d with a change, %d variables written)\n",
-                threadCacheOff ? " (allocator's thread cache off)" : "", kCycles, changes, writes);
+                threadCacheOff ? " (allocator's thread cache off)" : "", kCycleCount, changes, writes);
     const char* const names[] = {"before cycle 1", "after cycle 10", "after cycle 100", "after cycle 1000"};
     for (size_t i = 0; i < readings.size(); ++i)
         std::printf("  %-18s resident %8ld KiB, live heap %10.1f KiB\n", names[i], readings[i].residentKiB,
@@ -265,15 +270,15 @@ bool printMemory(bool threadCacheOff)
     const Memory& last = readings[3];
     if (!threadCacheOff) {
         const long resident = last.residentKiB - readings[2].residentKiB;
-        std::printf("  resident %d to %d      %+8ld KiB (goal: at most %+ld)\n", kCacheFilledCycles, kCycles,
+        std::printf("  resident %d to %d      %+8ld KiB (goal: at most %+ld)\n", kCacheFilledCycles, kCycleCount,
                     resident, kFlatResidentKiB);
         return resident <= kFlatResidentKiB;
     }
     const double heap = last.heapKiB - readings[1].heapKiB;
     const long resident = last.residentKiB - readings[1].residentKiB;
-    std::printf("  live heap %d to %d     %+8.1f KiB (goal: at most %+.0f)\n", kWarmUpCycles, kCycles, heap,
+    std::printf("  live heap %d to %d     %+8.1f KiB (goal: at most %+.0f)\n", kWarmUpCycles, kCycleCount, heap,
                 kFlatHeapKiB);
-    std::printf("  resident %d to %d      %+8ld KiB (goal: at most %+ld)\n", kWarmUpCycles, kCycles, resident,
+    std::printf("  resident %d to %d      %+8ld KiB (goal: at most %+ld)\n", kWarmUpCycles, kCycleCount, resident,
                 kFlatResidentKiB);
     return heap <= kFlatHeapKiB && resident <= kFlatResidentKiB;
 }
@@ -281,19 +286,23 @@ bool printMemory(bool threadCacheOff)
 // glibc keeps up to seven freed blocks of each small size per thread (about 235 KiB in
 // all) and fills that cache over the first few dozen cycles; those blocks count as in use,
 // so no trim returns their pages. The same cycles without the cache tell that filling
-// apart from memory the dialog keeps.
-bool printMemoryWithoutThreadCache()
+// apart from memory the dialog keeps. Both runs have a process of their own, so that the
+// timings after them start from a fresh heap.
+bool printMemoryInChild(bool threadCacheOff)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QString tunables = environment.value(QStringLiteral("GLIBC_TUNABLES"));
-    environment.insert(QStringLiteral("GLIBC_TUNABLES"),
-                       (tunables.isEmpty() ? tunables : tunables + QLatin1Char(':'))
-                           + QLatin1String("glibc.malloc.tcache_count=0"));
+    if (threadCacheOff) {
+        const QString tunables = environment.value(QStringLiteral("GLIBC_TUNABLES"));
+        environment.insert(QStringLiteral("GLIBC_TUNABLES"),
+                           (tunables.isEmpty() ? tunables : tunables + QLatin1Char(':'))
+                               + QLatin1String("glibc.malloc.tcache_count=0"));
+    }
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     std::fflush(stdout);
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kCyclesOnly)});
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(threadCacheOff ? kCyclesWithoutThreadCache : kCycles)});
     child.waitForFinished(-1);
     return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
 }
@@ -307,17 +316,22 @@ void waitUntilExposed(QWidget& window)
     QCoreApplication::processEvents();
 }
 
-// Construction, first show until exposed, and destruction, in milliseconds.
-double wholeOpenMs(const std::function<QDialog*()>& make)
+// Construction, first show until exposed, and destruction, in milliseconds; `whileShown`
+// runs in between, outside the time.
+double wholeOpenMs(const std::function<QDialog*()>& make, const std::function<void()>& whileShown = {})
 {
     QElapsedTimer timer;
     timer.start();
     QDialog* dialog = make();
     dialog->show();
     waitUntilExposed(*dialog);
+    const qint64 shown = timer.nsecsElapsed();
+    if (whileShown)
+        whileShown();
+    timer.restart();
     delete dialog;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return double(timer.nsecsElapsed()) / 1e6;
+    return double(shown + timer.nsecsElapsed()) / 1e6;
 }
 
 QDialog* newDialog() { return new ZkPreferencesDlg(nullptr); }
@@ -353,14 +367,13 @@ bool printWholeOpenAgainstFloor(const FloorDescription& floor, int widgets)
     return bare && styled;
 }
 
-// One first open in a fresh process: its time in ms and the process's peak resident
-// memory in KiB, on one line of its output.
+// One first open in a fresh process: its time in ms and the process's resident memory in
+// KiB while it is shown, on one line of its output.
 int runFirstOpen(const std::function<QDialog*()>& make)
 {
-    const double ms = wholeOpenMs(make);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%.3f %ld\n", ms, long(usage.ru_maxrss));
+    long resident = 0;
+    const double ms = wholeOpenMs(make, [&resident] { resident = residentKiB(); });
+    std::printf("%.3f %ld\n", ms, resident);
     return 0;
 }
 
@@ -413,8 +426,8 @@ bool printFirstOpenAgainstFloor(const FloorDescription& floor)
             return false;
     }
     std::printf("first open of a fresh process, median of %d alternated pairs\n", kFreshProcessPairs);
-    std::printf("  %-28s %8.2f ms %8.0f KiB peak resident\n", "dialog", median(dialogMs), median(dialogKiB));
-    std::printf("  %-28s %8.2f ms %8.0f KiB peak resident\n", "floor", median(floorMs), median(floorKiB));
+    std::printf("  %-28s %8.2f ms %8.0f KiB resident while shown\n", "dialog", median(dialogMs), median(dialogKiB));
+    std::printf("  %-28s %8.2f ms %8.0f KiB resident while shown\n", "floor", median(floorMs), median(floorKiB));
     std::printf("  %-28s %8.2f    %8.2f\n", "dialog/floor", median(dialogMs) / median(floorMs),
                 median(dialogKiB) / median(floorKiB));
     return true;
@@ -510,11 +523,11 @@ int main(int argc, char** argv)
         return runFirstOpen(newDialog);
     if (std::strcmp(mode, kFirstFloor) == 0 && argc > 2)
         return runFirstFloor(QString::fromLocal8Bit(argv[2]));
-    // First, while the host keeps no call log, as in the demo host: the log starts at reset().
-    if (std::strcmp(mode, kCyclesOnly) == 0)
-        return printMemory(true) ? 0 : 1;
-    const bool flat = printMemory(false);
-    const bool flatWithoutCache = printMemoryWithoutThreadCache();
+    // The host keeps no call log there, as in the demo host: the log starts at reset().
+    if (std::strcmp(mode, kCycles) == 0 || std::strcmp(mode, kCyclesWithoutThreadCache) == 0)
+        return printMemory(std::strcmp(mode, kCyclesWithoutThreadCache) == 0) ? 0 : 1;
+    const bool flat = printMemoryInChild(false);
+    const bool flatWithoutCache = printMemoryInChild(true);
     zkhost::testing::reset();
     const bool fast = printAgainstFloor();
     printSearchAndDestroyTimes(argc > 1 ? std::max(1, std::atoi(argv[1])) : 20);

@@ -266,7 +266,8 @@ bool showsSquare(const QImage& shown, const QImage& strip, int number)
         for (int x = 0; x < 16; ++x) {
             const QRgb source = strip.pixel(number * 16 + x, y);
             const bool transparent = (source & 0xFFFFFF) == 0xFF00FF;
-            if (transparent ? qAlpha(shown.pixel(x, y)) != 0 : (shown.pixel(x, y) | 0xFF000000) != (source | 0xFF000000))
+            const QRgb pixel = shown.pixel(x, y);
+            if (transparent ? qAlpha(pixel) != 0 : (pixel | 0xFF000000) != (source | 0xFF000000))
                 return false;
         }
     return true;
@@ -285,17 +286,20 @@ void TestApplicationTab::everyItemShowsItsSquareOfTheStripInEveryOpening()
         for (QTreeWidgetItemIterator it(page.tree); *it; ++it) {
             const int number = (*it)->data(0, Qt::UserRole).toList().value(1).toInt();
             const QIcon icon = (*it)->icon(0);
-            const QString where = QStringLiteral("opening %1, %2, square %3").arg(opening).arg((*it)->text(0)).arg(number);
+            const QString where =
+                QStringLiteral("opening %1, %2, square %3").arg(opening).arg((*it)->text(0)).arg(number);
             if (number < 0) {
                 QVERIFY2(icon.isNull(), qPrintable(where));
                 continue;
             }
             ++withIcon;
-            QVERIFY2(showsSquare(icon.pixmap(16, QIcon::Normal, QIcon::Off).toImage(), strip, number), qPrintable(where));
+            const QImage closed = icon.pixmap(16, QIcon::Normal, QIcon::Off).toImage();
+            QVERIFY2(showsSquare(closed, strip, number), qPrintable(where));
             const int expanded = number >= 12 && number <= 21 ? number + 1 : number;
-            QVERIFY2(showsSquare(icon.pixmap(16, QIcon::Normal, QIcon::On).toImage(), strip, expanded), qPrintable(where));
+            const QImage open = icon.pixmap(16, QIcon::Normal, QIcon::On).toImage();
+            QVERIFY2(showsSquare(open, strip, expanded), qPrintable(where));
         }
-        QVERIFY(withIcon >= 20);
+        QVERIFY(withIcon >= 26);  // the headings at least
     }
 }
 
