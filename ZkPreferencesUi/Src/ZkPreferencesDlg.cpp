@@ -147,10 +147,10 @@ ZkPreferencesDlg::ZkPreferencesDlg(QWidget* parent) : TZkxUiWidget<ZkxUiDialog>(
 
 ZkPreferencesDlg::~ZkPreferencesDlg() { g_instance = nullptr; }
 
-// The styled list and field get their parent first: styled without one, they would be
-// styled again when the layout gives them the dialog.
 bool ZkPreferencesDlg::createControls()
 {
+    // The styled list and field get their parent first: styled without one, they would be
+    // styled again when the layout gives them the dialog.
     m_pageList = new QListWidget(this);
     m_pageList->setViewMode(QListView::ListMode);
     m_pageList->setIconSize(QSize(48, 48));
