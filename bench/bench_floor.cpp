@@ -228,8 +228,9 @@ int Describer::describe(const QWidget& live, int parent, int origin, int standar
     if (const auto* combo = qobject_cast<const QComboBox*>(&live)) {
         widget.comboPopup = combo->findChild<QAbstractItemView*>() != nullptr;
         widget.rows = describeRows(*combo->model(), QModelIndex(), nullptr);
-    } else if (const auto* view = qobject_cast<const QAbstractItemView*>(&live)) {
-        widget.rows = describeRows(*view->model(), QModelIndex(), view);
+    } else if (qobject_cast<const QListWidget*>(&live) || qobject_cast<const QTreeWidget*>(&live)) {
+        const auto& view = static_cast<const QAbstractItemView&>(live);
+        widget.rows = describeRows(*view.model(), QModelIndex(), &view);
     }
     if (qobject_cast<const QMenu*>(&live))
         widget.actions = describeActions(live);

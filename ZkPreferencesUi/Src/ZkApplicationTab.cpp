@@ -180,7 +180,8 @@ const ZkApplicationTab::Node ZkApplicationTab::FileTabNodes[kNodeCount] = {
 
 ZkApplicationTab::ZkApplicationTab(QWidget* parent) : ZkPreferencePage(tr("Application"), parent)
 {
-    iconStrip = std::make_unique<QImage>(QStringLiteral(":/images/core_prefdlg.bmp"));
+    // Read once per process: QPixmap keeps it in Qt's pixmap cache, with the squares cut from it.
+    iconStrip = std::make_unique<QImage>(QPixmap(QStringLiteral(":/images/core_prefdlg.bmp"), "BMP").toImage());
     setWhatsThis(QStringLiteral("ApplicationPreferencesDialog_ApplicationTab"));
     if (!createControls())
         throw std::exception();
