@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <malloc.h>
 #include <unistd.h>
 #include <vector>
@@ -388,7 +389,12 @@ int runFirstFloor(const QString& path)
     return runFirstOpen([&floor] { return floor.build(false); });
 }
 
-bool firstOpenInChild(const QStringList& arguments, std::vector<double>& ms, std::vector<double>& kib)
+struct FirstOpens {
+    std::vector<double> ms;
+    std::vector<double> kib;
+};
+
+bool firstOpenInChild(const QStringList& arguments, FirstOpens& opens)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -397,44 +403,55 @@ bool firstOpenInChild(const QStringList& arguments, std::vector<double>& ms, std
     const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
     if (child.exitCode() != 0 || fields.size() != 2)
         return false;
-    ms.push_back(fields[0].toDouble());
-    kib.push_back(fields[1].toDouble());
+    opens.ms.push_back(fields[0].toDouble());
+    opens.kib.push_back(fields[1].toDouble());
     return true;
 }
 
+bool writeFloor(const FloorDescription& floor, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    out << floor;
+    return out.status() == QDataStream::Ok;
+}
+
 // Pairs of fresh processes, the dialog first in every other pair; the floor reads its
-// description from a file, so that no dialog is built in its process.
+// description, icons included, from a file, so that no dialog is built in its process.
 bool printFirstOpenAgainstFloor(const FloorDescription& floor)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("floor"));
-    QFile file(path);
-    if (!folder.isValid() || !file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream out(&file);
-    out << floor;
-    file.close();
     const QStringList dialogArguments{QString::fromLatin1(kFirstDialog)};
     const QStringList floorArguments{QString::fromLatin1(kFirstFloor), path};
-    std::vector<double> dialogMs, dialogKiB, floorMs, floorKiB;
-    for (int pair = 0; pair < kFreshProcessPairs; ++pair) {
-        const bool dialogFirst = pair % 2 == 0;
-        if (!firstOpenInChild(dialogFirst ? dialogArguments : floorArguments, dialogFirst ? dialogMs : floorMs,
-                              dialogFirst ? dialogKiB : floorKiB)
-            || !firstOpenInChild(dialogFirst ? floorArguments : dialogArguments, dialogFirst ? floorMs : dialogMs,
-                                 dialogFirst ? floorKiB : dialogKiB))
-            return false;
+    FirstOpens dialogOpens;
+    FirstOpens floorOpens;
+    bool ran = folder.isValid() && writeFloor(floor, path);
+    for (int pair = 0; ran && pair < kFreshProcessPairs; ++pair) {
+        for (int turn = 0; ran && turn < 2; ++turn) {
+            const bool dialog = (turn == 0) == (pair % 2 == 0);
+            ran = firstOpenInChild(dialog ? dialogArguments : floorArguments, dialog ? dialogOpens : floorOpens);
+        }
+    }
+    if (!ran) {
+        std::printf("first open of a fresh process: a child process failed\n");
+        return false;
     }
     std::printf("first open of a fresh process, median of %d alternated pairs\n", kFreshProcessPairs);
-    std::printf("  %-28s %8.2f ms %8.0f KiB resident while shown\n", "dialog", median(dialogMs), median(dialogKiB));
-    std::printf("  %-28s %8.2f ms %8.0f KiB resident while shown\n", "floor", median(floorMs), median(floorKiB));
-    std::printf("  %-28s %8.2f    %8.2f\n", "dialog/floor", median(dialogMs) / median(floorMs),
-                median(dialogKiB) / median(floorKiB));
+    const double dialogMs = median(dialogOpens.ms);
+    const double dialogKiB = median(dialogOpens.kib);
+    const double floorMs = median(floorOpens.ms);
+    const double floorKiB = median(floorOpens.kib);
+    std::printf("  %-28s %8.2f ms %8.0f KiB resident while shown\n", "dialog", dialogMs, dialogKiB);
+    std::printf("  %-28s %8.2f ms %8.0f KiB resident while shown\n", "floor", floorMs, floorKiB);
+    std::printf("  %-28s %8.2f    %8.2f\n", "dialog/floor", dialogMs / floorMs, dialogKiB / floorKiB);
     return true;
 }
 
-// The floor of a dialog as the host builds it, and both widget counts.
-FloorDescription describeDialog(int& dialogWidgets, int& floorWidgets)
+// The floor of a dialog as the host builds it; empty when the two differ in widgets.
+FloorDescription describeDialog(int& widgets)
 {
     ZkPreferencesDlg dialog(nullptr);
     QString error;
@@ -443,24 +460,25 @@ FloorDescription describeDialog(int& dialogWidgets, int& floorWidgets)
         std::printf("the floor cannot stand in for the dialog: %s\n", qPrintable(error));
         return floor;
     }
-    const std::unique_ptr<QDialog> built(floor.build(true));
-    dialogWidgets = widgetCount(dialog);
-    floorWidgets = widgetCount(*built);
+    widgets = widgetCount(dialog);
+    for (const bool withStyleSheets : {false, true}) {
+        const std::unique_ptr<QDialog> built(floor.build(withStyleSheets));
+        if (widgetCount(*built) != widgets) {
+            std::printf("the floor%s has %d widgets, the dialog %d\n", withStyleSheets ? " with the style sheets" : "",
+                        widgetCount(*built), widgets);
+            return FloorDescription();
+        }
+    }
     return floor;
 }
 
 bool printAgainstFloor()
 {
-    int dialogWidgets = 0;
-    int floorWidgets = 0;
-    const FloorDescription floor = describeDialog(dialogWidgets, floorWidgets);
+    int widgets = 0;
+    const FloorDescription floor = describeDialog(widgets);
     if (floor.isEmpty())
         return false;
-    if (dialogWidgets != floorWidgets) {
-        std::printf("the floor has %d widgets, the dialog %d\n", floorWidgets, dialogWidgets);
-        return false;
-    }
-    const bool fast = printWholeOpenAgainstFloor(floor, dialogWidgets);
+    const bool fast = printWholeOpenAgainstFloor(floor, widgets);
     return printFirstOpenAgainstFloor(floor) && fast;
 }
 
