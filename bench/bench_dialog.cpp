@@ -1,8 +1,11 @@
-// Times building, first showing and destroying the preferences dialog, and one settings
-// search over the whole dialog (visiting every widget and filling the list); then runs the
-// dialog as a user does, again and again, and reports whether resident memory stays flat,
-// once as the host runs and once more with glibc's per-thread cache of freed blocks off.
-//   QT_QPA_PLATFORM=offscreen build/bench/bin/bench_dialog [runs]
+// Times the preferences dialog against a floor of plain Qt widgets built to its likeness
+// (bench_floor.h), interleaved in one process and as the first dialog of fresh processes;
+// times a settings search and the support path round trip; and runs the dialog as a user
+// does, a thousand times, to see that memory stays flat, once as the host runs and once
+// more with glibc's per-thread cache of freed blocks off. Exits 1 when a goal is missed.
+//   QT_QPA_PLATFORM=offscreen build/release/bin/bench_dialog [runs]
+#include "bench_floor.h"
+
 #include <ZkApplicationTab.h>
 #include <ZkPreferencesDlg.h>
 #include <ZkSearchWidgetBox.h>
@@ -14,16 +17,22 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDataStream>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <malloc.h>
 #include <unistd.h>
 #include <vector>
@@ -33,12 +42,33 @@ namespace {
 // The text with a single hit; the one-letter text is the letter with the most hits.
 const char kOneHitText[] = "polar tracking";
 constexpr int kPages = 6;
-constexpr int kWarmUpCycles = 10;
-constexpr int kCycles = 200;
-constexpr long kFlatKiB = 100;
 constexpr int kRoundTrips = 5;
-// Given as the only argument, the benchmark runs the cycles and nothing else.
-const char kCyclesOnly[] = "--cycles-only";
+
+// Memory: cycles after which the readings are taken, and how far they may grow.
+constexpr int kWarmUpCycles = 10;
+constexpr int kCacheFilledCycles = 100;
+constexpr int kCycleCount = 1000;
+constexpr double kFlatHeapKiB = 16;
+constexpr long kFlatResidentKiB = 64;
+
+// The whole open against the floor.
+constexpr int kWarmUpRounds = 20;
+constexpr int kRounds = 200;
+constexpr double kBareFloorGoal = 1.10;
+constexpr double kStyledFloorGoal = 1.02;
+constexpr int kFreshProcessPairs = 20;
+
+// Arguments of the child processes: the cycles with and without the thread cache, and one
+// first open of the dialog or of the floor described in a file.
+const char kCycles[] = "--cycles";
+const char kCyclesWithoutThreadCache[] = "--cycles-without-thread-cache";
+const char kFirstDialog[] = "--first-dialog";
+const char kFirstFloor[] = "--first-floor";
+
+struct Memory {
+    long residentKiB;
+    double heapKiB;  // live blocks; with the thread cache on, also the blocks it holds
+};
 
 struct Run {
     double construct, show, searchLetter, searchOneHit, destroy;  // milliseconds
@@ -141,13 +171,8 @@ void print(const char* name, const std::vector<double>& values)
     std::printf("  %-36s %8.2f (%8.2f)\n", name, median(values), values.front());
 }
 
-// Free heap pages go back to the system first: otherwise pages the allocator keeps from
-// earlier, larger peaks hide growth, and its warm-up looks like growth. The first call
-// itself adds 64 KiB (pages of the C library's file and scanning code, first run here), so
-// a reading before cycle 1 keeps that out of the later figures.
 long residentKiB()
 {
-    malloc_trim(0);
     long size = 0;
     long resident = 0;
     if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
@@ -156,6 +181,16 @@ long residentKiB()
         std::fclose(statm);
     }
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Free heap pages go back to the system first: otherwise pages the allocator keeps from
+// earlier, larger peaks hide growth, and its warm-up looks like growth. The first call
+// itself adds 64 KiB (pages of the C library's file and scanning code, first run here), so
+// a reading before cycle 1 keeps that out of the later figures.
+Memory memoryNow()
+{
+    malloc_trim(0);
+    return {residentKiB(), double(mallinfo2().uordblks) / 1024};
 }
 
 // The first control of the page that a click or a step changes.
@@ -203,80 +238,252 @@ bool runCycle(int cycle)
     return changed;
 }
 
-// The host keeps no call log here, as in the demo host; a listener counts the writes.
-bool printMemory(const char* condition)
+// Readings before cycle 1 and after the warm-up, the filled cache and the last cycle.
+std::vector<Memory> runCycles(int& changes, int& writes)
 {
-    int writes = 0;
-    int changes = 0;
     zkhost::setCallListener([&writes](const QString& call) {
         if (call.startsWith(QLatin1String("zkedSetVar(")))
             ++writes;
     });
-    const long beforeFirst = residentKiB();
-    long afterWarmUp = 0;
-    long halfway = 0;
-    for (int cycle = 1; cycle <= kCycles; ++cycle) {
+    std::vector<Memory> readings{memoryNow()};
+    for (int cycle = 1; cycle <= kCycleCount; ++cycle) {
         changes += runCycle(cycle) ? 1 : 0;
-        if (cycle == kWarmUpCycles)
-            afterWarmUp = residentKiB();
-        if (cycle == kCycles / 2)
-            halfway = residentKiB();
+        if (cycle == kWarmUpCycles || cycle == kCacheFilledCycles || cycle == kCycleCount)
+            readings.push_back(memoryNow());
     }
-    const long atEnd = residentKiB();
     zkhost::setCallListener(nullptr);
-    const long growth = atEnd - afterWarmUp;
-    std::printf("open/change/OK-or-Cancel%s, %d cycles (%d with a change, %d variables written)\n", condition,
-                kCycles, changes, writes);
-    std::printf("  resident before cycle 1   %8ld KiB\n", beforeFirst);
-    std::printf("  resident after cycle %3d  %8ld KiB\n", kWarmUpCycles, afterWarmUp);
-    std::printf("  resident after cycle %3d  %8ld KiB\n", kCycles / 2, halfway);
-    std::printf("  resident after cycle %3d  %8ld KiB\n", kCycles, atEnd);
-    std::printf("  difference %3d to %3d     %+8ld KiB (flat: within %ld KiB)\n", kWarmUpCycles, kCycles, growth,
-                kFlatKiB);
-    return growth <= kFlatKiB;
+    return readings;
+}
+
+// With the thread cache off, the live heap and resident memory from the warm-up on; with
+// it, resident memory once the cache has filled.
+bool printMemory(bool threadCacheOff)
+{
+    int changes = 0;
+    int writes = 0;
+    const std::vector<Memory> readings = runCycles(changes, writes);
+    std::printf("open/change/OK-or-Cancel%s, %d cycles (%d with a change, %d variables written)\n",
+                threadCacheOff ? " (allocator's thread cache off)" : "", kCycleCount, changes, writes);
+    const char* const names[] = {"before cycle 1", "after cycle 10", "after cycle 100", "after cycle 1000"};
+    for (size_t i = 0; i < readings.size(); ++i)
+        std::printf("  %-18s resident %8ld KiB, live heap %10.1f KiB\n", names[i], readings[i].residentKiB,
+                    readings[i].heapKiB);
+    const Memory& last = readings[3];
+    if (!threadCacheOff) {
+        const long resident = last.residentKiB - readings[2].residentKiB;
+        std::printf("  resident %d to %d      %+8ld KiB (goal: at most %+ld)\n", kCacheFilledCycles, kCycleCount,
+                    resident, kFlatResidentKiB);
+        return resident <= kFlatResidentKiB;
+    }
+    const double heap = last.heapKiB - readings[1].heapKiB;
+    const long resident = last.residentKiB - readings[1].residentKiB;
+    std::printf("  live heap %d to %d     %+8.1f KiB (goal: at most %+.0f)\n", kWarmUpCycles, kCycleCount, heap,
+                kFlatHeapKiB);
+    std::printf("  resident %d to %d      %+8ld KiB (goal: at most %+ld)\n", kWarmUpCycles, kCycleCount, resident,
+                kFlatResidentKiB);
+    return heap <= kFlatHeapKiB && resident <= kFlatResidentKiB;
 }
 
 // glibc keeps up to seven freed blocks of each small size per thread (about 235 KiB in
 // all) and fills that cache over the first few dozen cycles; those blocks count as in use,
 // so no trim returns their pages. The same cycles without the cache tell that filling
-// apart from memory the dialog keeps.
-void printMemoryWithoutThreadCache()
+// apart from memory the dialog keeps. Both runs have a process of their own, so that the
+// timings after them start from a fresh heap.
+bool printMemoryInChild(bool threadCacheOff)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QString tunables = environment.value(QStringLiteral("GLIBC_TUNABLES"));
-    environment.insert(QStringLiteral("GLIBC_TUNABLES"),
-                       (tunables.isEmpty() ? tunables : tunables + QLatin1Char(':'))
-                           + QLatin1String("glibc.malloc.tcache_count=0"));
+    if (threadCacheOff) {
+        const QString tunables = environment.value(QStringLiteral("GLIBC_TUNABLES"));
+        environment.insert(QStringLiteral("GLIBC_TUNABLES"),
+                           (tunables.isEmpty() ? tunables : tunables + QLatin1Char(':'))
+                               + QLatin1String("glibc.malloc.tcache_count=0"));
+    }
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     std::fflush(stdout);
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kCyclesOnly)});
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(threadCacheOff ? kCyclesWithoutThreadCache : kCycles)});
     child.waitForFinished(-1);
+    return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
 }
 
-} // namespace
-
-QtMessageHandler g_standardHandler = nullptr;
-
-// The offscreen platform says this at every show of a dialog.
-void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+// The window handle exists from the show on; the offscreen platform and X both expose it
+// through the event loop.
+void waitUntilExposed(QWidget& window)
 {
-    if (!message.contains(QLatin1String("does not support propagateSizeHints")))
-        g_standardHandler(type, context, message);
+    while (!window.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
 }
 
-int main(int argc, char** argv)
+// Construction, first show until exposed, and destruction, in milliseconds; `whileShown`
+// runs in between, outside the time.
+double wholeOpenMs(const std::function<QDialog*()>& make, const std::function<void()>& whileShown = {})
 {
-    g_standardHandler = qInstallMessageHandler(quietOffscreenNotes);
-    QApplication app(argc, argv);
-    // First, while the host keeps no call log, as in the demo host: the log starts at reset().
-    if (argc > 1 && std::strcmp(argv[1], kCyclesOnly) == 0)
-        return printMemory(" (allocator's thread cache off)") ? 0 : 1;
-    const bool flat = printMemory("");
-    printMemoryWithoutThreadCache();
-    zkhost::testing::reset();
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    QElapsedTimer timer;
+    timer.start();
+    QDialog* dialog = make();
+    dialog->show();
+    waitUntilExposed(*dialog);
+    const qint64 shown = timer.nsecsElapsed();
+    if (whileShown)
+        whileShown();
+    timer.restart();
+    delete dialog;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return double(shown + timer.nsecsElapsed()) / 1e6;
+}
+
+QDialog* newDialog() { return new ZkPreferencesDlg(nullptr); }
+
+bool printFloorRatio(const char* name, double dialogMs, const std::vector<double>& floorMs, double goal)
+{
+    const double ratio = dialogMs / median(floorMs);
+    std::printf("  %-28s %8.2f   dialog/floor %5.2f (goal: at most %.2f)\n", name, median(floorMs), ratio, goal);
+    return ratio <= goal;
+}
+
+// The three opens of a round in turns, so that none always runs first.
+bool printWholeOpenAgainstFloor(const FloorDescription& floor, int widgets)
+{
+    const std::function<QDialog*()> makers[] = {newDialog, [&floor] { return floor.build(false); },
+                                                [&floor] { return floor.build(true); }};
+    std::vector<double> times[3];
+    for (int round = 0; round < kWarmUpRounds + kRounds; ++round) {
+        for (int turn = 0; turn < 3; ++turn) {
+            const int which = (round + turn) % 3;
+            const double ms = wholeOpenMs(makers[which]);
+            if (round >= kWarmUpRounds)
+                times[which].push_back(ms);
+        }
+    }
+    std::printf("whole open (construct, show until exposed, destroy), %d widgets each, median of %d interleaved "
+                "rounds after %d, in ms\n",
+                widgets, kRounds, kWarmUpRounds);
+    const double dialogMs = median(times[0]);
+    std::printf("  %-28s %8.2f\n", "dialog", dialogMs);
+    const bool bare = printFloorRatio("floor", dialogMs, times[1], kBareFloorGoal);
+    const bool styled = printFloorRatio("floor with the style sheets", dialogMs, times[2], kStyledFloorGoal);
+    return bare && styled;
+}
+
+// One first open in a fresh process: its time in ms and the process's resident memory in
+// KiB while it is shown, on one line of its output.
+int runFirstOpen(const std::function<QDialog*()>& make)
+{
+    long resident = 0;
+    const double ms = wholeOpenMs(make, [&resident] { resident = residentKiB(); });
+    std::printf("%.3f %ld\n", ms, resident);
+    return 0;
+}
+
+int runFirstFloor(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 1;
+    QDataStream in(&file);
+    FloorDescription floor;
+    in >> floor;
+    return runFirstOpen([&floor] { return floor.build(false); });
+}
+
+struct FirstOpens {
+    std::vector<double> ms;
+    std::vector<double> kib;
+};
+
+bool firstOpenInChild(const QStringList& arguments, FirstOpens& opens)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    child.waitForFinished(-1);
+    const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
+    if (child.exitCode() != 0 || fields.size() != 2)
+        return false;
+    opens.ms.push_back(fields[0].toDouble());
+    opens.kib.push_back(fields[1].toDouble());
+    return true;
+}
+
+bool writeFloor(const FloorDescription& floor, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    out << floor;
+    return out.status() == QDataStream::Ok;
+}
+
+// Pairs of fresh processes, the dialog first in every other pair; the floor reads its
+// description, icons included, from a file, so that no dialog is built in its process.
+bool printFirstOpenAgainstFloor(const FloorDescription& floor)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("floor"));
+    const QStringList dialogArguments{QString::fromLatin1(kFirstDialog)};
+    const QStringList floorArguments{QString::fromLatin1(kFirstFloor), path};
+    FirstOpens dialogOpens;
+    FirstOpens floorOpens;
+    bool ran = folder.isValid() && writeFloor(floor, path);
+    for (int pair = 0; ran && pair < kFreshProcessPairs; ++pair) {
+        for (int turn = 0; ran && turn < 2; ++turn) {
+            const bool dialog = (turn == 0) == (pair % 2 == 0);
+            ran = firstOpenInChild(dialog ? dialogArguments : floorArguments, dialog ? dialogOpens : floorOpens);
+        }
+    }
+    if (!ran) {
+        std::printf("first open of a fresh process: a child process failed\n");
+        return false;
+    }
+    std::printf("first open of a fresh process, median of %d alternated pairs\n", kFreshProcessPairs);
+    const double dialogMs = median(dialogOpens.ms);
+    const double dialogKiB = median(dialogOpens.kib);
+    const double floorMs = median(floorOpens.ms);
+    const double floorKiB = median(floorOpens.kib);
+    std::printf("  %-28s %8.2f ms %8.0f KiB resident while shown\n", "dialog", dialogMs, dialogKiB);
+    std::printf("  %-28s %8.2f ms %8.0f KiB resident while shown\n", "floor", floorMs, floorKiB);
+    std::printf("  %-28s %8.2f    %8.2f\n", "dialog/floor", dialogMs / floorMs, dialogKiB / floorKiB);
+    return true;
+}
+
+// The floor of a dialog as the host builds it; empty when the two differ in widgets.
+FloorDescription describeDialog(int& widgets)
+{
+    ZkPreferencesDlg dialog(nullptr);
+    QString error;
+    const FloorDescription floor = FloorDescription::of(dialog, error);
+    if (!error.isEmpty()) {
+        std::printf("the floor cannot stand in for the dialog: %s\n", qPrintable(error));
+        return floor;
+    }
+    widgets = widgetCount(dialog);
+    for (const bool withStyleSheets : {false, true}) {
+        const std::unique_ptr<QDialog> built(floor.build(withStyleSheets));
+        if (widgetCount(*built) != widgets) {
+            std::printf("the floor%s has %d widgets, the dialog %d\n", withStyleSheets ? " with the style sheets" : "",
+                        widgetCount(*built), widgets);
+            return FloorDescription();
+        }
+    }
+    return floor;
+}
+
+bool printAgainstFloor()
+{
+    int widgets = 0;
+    const FloorDescription floor = describeDialog(widgets);
+    if (floor.isEmpty())
+        return false;
+    const bool fast = printWholeOpenAgainstFloor(floor, widgets);
+    return printFirstOpenAgainstFloor(floor) && fast;
+}
+
+void printSearchAndDestroyTimes(int runs)
+{
     const QString letter = letterWithMostHits();
     int letterHits = 0;
     int oneHitHits = 0;
@@ -298,8 +505,12 @@ int main(int argc, char** argv)
     print(letterLabel.constData(), searchLetter);
     print(oneHitLabel.constData(), searchOneHit);
     print("destroy", destroy);
-    // Ten times the entries should take about ten times as long, well below 15. One round
-    // trip that the machine happens to slow down would decide the ratio: take the medians.
+}
+
+// Ten times the entries should take about ten times as long, well below 15. One round
+// trip that the machine happens to slow down would decide the ratio: take the medians.
+void printSupportPathRoundTrips()
+{
     std::vector<double> small, large;
     for (int i = 0; i < kRoundTrips; ++i) {
         small.push_back(supportPathRoundTrip(1000));
@@ -308,5 +519,38 @@ int main(int argc, char** argv)
     std::printf("support path round trip, %d runs, median in ms\n  1000 entries %8.2f\n  10000 entries %8.2f\n"
                 "  ratio %8.2f\n",
                 kRoundTrips, median(small), median(large), median(large) / median(small));
-    return flat ? 0 : 1;
+}
+
+} // namespace
+
+QtMessageHandler g_standardHandler = nullptr;
+
+// The offscreen platform says so at every show of a dialog or of the search list.
+void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith(QLatin1String("This plugin does not support")))
+        g_standardHandler(type, context, message);
+}
+
+int main(int argc, char** argv)
+{
+    g_standardHandler = qInstallMessageHandler(quietOffscreenNotes);
+    QApplication app(argc, argv);
+    const char* mode = argc > 1 ? argv[1] : "";
+    if (std::strcmp(mode, kFirstDialog) == 0)
+        return runFirstOpen(newDialog);
+    if (std::strcmp(mode, kFirstFloor) == 0 && argc > 2)
+        return runFirstFloor(QString::fromLocal8Bit(argv[2]));
+    // The host keeps no call log there, as in the demo host: the log starts at reset().
+    if (std::strcmp(mode, kCycles) == 0 || std::strcmp(mode, kCyclesWithoutThreadCache) == 0)
+        return printMemory(std::strcmp(mode, kCyclesWithoutThreadCache) == 0) ? 0 : 1;
+    const bool flat = printMemoryInChild(false);
+    const bool flatWithoutCache = printMemoryInChild(true);
+    zkhost::testing::reset();
+    const bool fast = printAgainstFloor();
+    printSearchAndDestroyTimes(argc > 1 ? std::max(1, std::atoi(argv[1])) : 20);
+    printSupportPathRoundTrips();
+    std::printf("goals: memory %s, memory without the thread cache %s, against the floor %s\n", flat ? "met" : "MISSED",
+                flatWithoutCache ? "met" : "MISSED", fast ? "met" : "MISSED");
+    return flat && flatWithoutCache && fast ? 0 : 1;
 }

@@ -145,6 +145,7 @@ private slots:
     void treeHasItsHeadingsInBothEditions_data();
     void treeHasItsHeadingsInBothEditions();
     void iconsComeFromTheStripWithMagentaTransparent();
+    void everyItemShowsItsSquareOfTheStripInEveryOpening();
     void buttonsFollowTheSelectedItem_data();
     void buttonsFollowTheSelectedItem();
     void listsAreSplitTrimmedAndJoinedBack_data();
@@ -243,6 +244,54 @@ void TestApplicationTab::iconsComeFromTheStripWithMagentaTransparent()
     QTreeWidgetItem* aliases = page.heading("Command Aliases");
     QCOMPARE(aliases->icon(0).pixmap(16, QIcon::Normal, QIcon::On).toImage(),
              aliases->icon(0).pixmap(16, QIcon::Normal, QIcon::Off).toImage());
+}
+
+namespace {
+
+// Whether `shown` is square `number` of the strip, its magenta transparent.
+bool showsSquare(const QImage& shown, const QImage& strip, int number)
+{
+    if (shown.size() != QSize(16, 16))
+        return false;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const QRgb source = strip.pixel(number * 16 + x, y);
+            const bool transparent = (source & 0xFFFFFF) == 0xFF00FF;
+            const QRgb pixel = shown.pixel(x, y);
+            if (transparent ? qAlpha(pixel) != 0 : (pixel | 0xFF000000) != (source | 0xFF000000))
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
+// The squares are cut once and shared by every later page: the second opening must show
+// the same pictures as the first, on every item.
+void TestApplicationTab::everyItemShowsItsSquareOfTheStripInEveryOpening()
+{
+    const QImage strip(QStringLiteral(":/images/core_prefdlg.bmp"));
+    for (int opening = 1; opening <= 2; ++opening) {
+        Page page;
+        int withIcon = 0;
+        for (QTreeWidgetItemIterator it(page.tree); *it; ++it) {
+            const int number = (*it)->data(0, Qt::UserRole).toList().value(1).toInt();
+            const QIcon icon = (*it)->icon(0);
+            const QString where =
+                QStringLiteral("opening %1, %2, square %3").arg(opening).arg((*it)->text(0)).arg(number);
+            if (number < 0) {
+                QVERIFY2(icon.isNull(), qPrintable(where));
+                continue;
+            }
+            ++withIcon;
+            const QImage closed = icon.pixmap(16, QIcon::Normal, QIcon::Off).toImage();
+            QVERIFY2(showsSquare(closed, strip, number), qPrintable(where));
+            const int expanded = number >= 12 && number <= 21 ? number + 1 : number;
+            const QImage open = icon.pixmap(16, QIcon::Normal, QIcon::On).toImage();
+            QVERIFY2(showsSquare(open, strip, expanded), qPrintable(where));
+        }
+        QVERIFY(withIcon >= 26);  // the headings at least
+    }
 }
 
 void TestApplicationTab::buttonsFollowTheSelectedItem_data()

@@ -139,6 +139,7 @@ private slots:
     }
 
     void listsTheSixPagesWithTitlesAndIcons();
+    void pageIconsAreThePagesImagesInEveryOpening();
     void buildsItsFrameAsLaidDown();
     void launchOpensTheRequestedOrRememberedPage_data();
     void launchOpensTheRequestedOrRememberedPage();
@@ -188,6 +189,25 @@ void TestDialog::listsTheSixPagesWithTitlesAndIcons()
     }
     QCOMPARE(list->iconSize(), QSize(48, 48));
     QCOMPARE(list->minimumHeight(), 425);
+}
+
+// The images are decoded once and shared by later dialogs: each must still show its own.
+void TestDialog::pageIconsAreThePagesImagesInEveryOpening()
+{
+    const QStringList names = {"GeneralPage", "CursorPage",      "UnitsPage",
+                               "LookPage",    "ApplicationPage", "DocumentsPage"};
+    const auto premultiplied = QImage::Format_ARGB32_Premultiplied;  // as a pixmap holds it
+    for (int opening = 1; opening <= 2; ++opening) {
+        ZkPreferencesDlg dialog(nullptr);
+        QListWidget* list = pageList(&dialog);
+        for (int row = 0; row < names.size(); ++row) {
+            const QString file = QStringLiteral(":/images/%1.png").arg(names[row]);
+            const QImage expected = QImage(file).convertToFormat(premultiplied);
+            const QImage shown = list->item(row)->icon().pixmap(48, 48).toImage().convertToFormat(premultiplied);
+            QVERIFY2(!expected.isNull(), qPrintable(names[row]));
+            QVERIFY2(shown == expected, qPrintable(QStringLiteral("opening %1, %2").arg(opening).arg(names[row])));
+        }
+    }
 }
 
 void TestDialog::buildsItsFrameAsLaidDown()

@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTreeWidgetItemIterator>
@@ -104,16 +105,23 @@ QVariantList itemData(const QTreeWidgetItem* item)
     return values.size() == 3 ? values : QVariantList();
 }
 
-// The square of the strip with magenta made transparent.
+// The square of the strip with magenta made transparent. Every tree item shows one, so each
+// is cut once per process and kept in Qt's pixmap cache; the strip is always the same image.
 QPixmap stripSquare(const QImage& strip, int number)
 {
+    const QString key = QStringLiteral("ZkApplicationTab/core_prefdlg@%1x/%2").arg(strip.devicePixelRatio()).arg(number);
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
     const int side = strip.height();
     QImage square = strip.copy(side * number, 0, side, side).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
             if ((square.pixel(x, y) & 0xFFFFFF) == 0xFF00FF)
                 square.setPixel(x, y, 0);
-    return QPixmap::fromImage(square);
+    cached = QPixmap::fromImage(square);
+    QPixmapCache::insert(key, cached);
+    return cached;
 }
 
 // The item after `item` in tree order when it is still in `item`'s group.
@@ -226,9 +234,11 @@ const ZkApplicationTab::Node ZkApplicationTab::FileTabNodes[kNodeCount] = {
 
 ZkApplicationTab::ZkApplicationTab(QWidget* parent) : ZkPreferencePage(tr("Application"), parent)
 {
-    // Qt takes "@2x" files by itself for icons, not for images such as the strip.
-    iconStrip = std::make_unique<QImage>(qGuiApp->devicePixelRatio() > 1 ? QStringLiteral(":/images/core_prefdlg@2x.bmp")
-                                                                          : QStringLiteral(":/images/core_prefdlg.bmp"));
+    // Read once per process: QPixmap keeps it in Qt's pixmap cache, with the squares cut from
+    // it. Qt takes "@2x" files by itself for icons, not for images such as the strip.
+    const QString strip = qGuiApp->devicePixelRatio() > 1 ? QStringLiteral(":/images/core_prefdlg@2x.bmp")
+                                                          : QStringLiteral(":/images/core_prefdlg.bmp");
+    iconStrip = std::make_unique<QImage>(QPixmap(strip, "BMP").toImage());
     setWhatsThis(QStringLiteral("ApplicationPreferencesDialog_ApplicationTab"));
     if (!createControls())
         throw std::exception();

@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -88,6 +89,14 @@ bool isOnSomeScreen(qint64 left, qint64 top, const QSize& size)
     });
 }
 
+// Named with its suffix and format, the image is read at once: a bare name makes Qt look up
+// its MIME type and try every image format first. QPixmap keeps what it read in Qt's
+// pixmap cache, so later dialogs decode nothing.
+QIcon pageIcon(const QString& name)
+{
+    return QIcon(QPixmap(QStringLiteral(":/images/") + name + QStringLiteral(".png"), "PNG"));
+}
+
 void appendTabStops(const QLayout* layout, QList<QWidget*>& stops);
 
 // Hidden widgets (the pages not shown) and disabled ones are no stops, nor is anything in
@@ -141,7 +150,9 @@ ZkPreferencesDlg::~ZkPreferencesDlg() { g_instance = nullptr; }
 
 bool ZkPreferencesDlg::createControls()
 {
-    m_pageList = new QListWidget;
+    // The styled list and field get their parent first: styled without one, they would be
+    // styled again when the layout gives them the dialog.
+    m_pageList = new QListWidget(this);
     m_pageList->setViewMode(QListView::ListMode);
     m_pageList->setIconSize(QSize(48, 48));
     m_pageList->setMovement(QListView::Static);
@@ -154,7 +165,7 @@ bool ZkPreferencesDlg::createControls()
     connect(m_pageList, SIGNAL(currentItemChanged(QListWidgetItem*,QListWidgetItem*)), this,
             SLOT(changePage(QListWidgetItem*,QListWidgetItem*)));
 
-    m_searchBox = new ZkSearchWidgetBox(this, nullptr);
+    m_searchBox = new ZkSearchWidgetBox(this, this);
     m_searchBox->setMinimumWidth(kColumnWidth);
     m_searchBox->setMaximumWidth(kColumnWidth);
     m_pageList->setAccessibleName(tr("Pages"));
@@ -223,7 +234,7 @@ void ZkPreferencesDlg::addPage(ZkPreferencePage* page)
 {
     m_pages->addWidget(page);
     auto* item = new QListWidgetItem(m_pageList);
-    item->setData(Qt::DecorationRole, QIcon(QStringLiteral(":/images/") + page->getIconName()));
+    item->setData(Qt::DecorationRole, pageIcon(page->getIconName()));
     item->setData(Qt::DisplayRole, page->windowTitle());
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     item->setData(Qt::TextAlignmentRole, int(Qt::AlignLeft | Qt::AlignVCenter));
