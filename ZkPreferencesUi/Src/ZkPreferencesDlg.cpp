@@ -94,7 +94,13 @@ bool isOnSomeScreen(qint64 left, qint64 top, const QSize& size)
 // pixmap cache, so later dialogs decode nothing.
 QIcon pageIcon(const QString& name)
 {
-    return QIcon(QPixmap(QStringLiteral(":/images/") + name + QStringLiteral(".png"), "PNG"));
+    // An icon finds "@2x" files only beside a file it reads itself, so the sharper picture
+    // of a high-density screen is added here, read with its format known as well.
+    const QString base = QStringLiteral(":/images/") + name;
+    QIcon icon(QPixmap(base + QStringLiteral(".png"), "PNG"));
+    if (qGuiApp->devicePixelRatio() > 1)
+        icon.addPixmap(QPixmap(base + QStringLiteral("@2x.png"), "PNG"));
+    return icon;
 }
 
 void appendTabStops(const QLayout* layout, QList<QWidget*>& stops);
