@@ -36,6 +36,11 @@ class ZkxUiComboBox : public QComboBox {
     Q_OBJECT
 public:
     explicit ZkxUiComboBox(QWidget* parent = nullptr) : QComboBox(parent) {}
+
+    void showPopup() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 class ZkxUiGroupBox : public QGroupBox {
