@@ -93,6 +93,19 @@ QString describe(QAccessibleInterface* accessible)
                                                  heardName(accessible));
 }
 
+// Everything below `root` that tells a screen reader it is showing or has the focus.
+QStringList toldOnView(QAccessibleInterface* root)
+{
+    QStringList onView;
+    visit(root, [&](QAccessibleInterface* accessible) {
+        const QAccessible::State state = accessible->state();
+        if (!state.invisible || state.focused)
+            onView << QStringLiteral("%1 \"%2\"%3").arg(accessible->role()).arg(accessible->text(QAccessible::Name),
+                                                         state.focused ? " focused" : "");
+    });
+    return onView;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edition)
@@ -114,6 +127,8 @@ private slots:
     void previewsHaveNamesOfTheirOwn();
     void hiddenPageTellsNothingIsOnView_data();
     void hiddenPageTellsNothingIsOnView();
+    void closedListTellsNothingIsOnView_data();
+    void closedListTellsNothingIsOnView();
 };
 
 void TestAccessibility::everyControlSaysWhatItIs_data()
@@ -195,8 +210,9 @@ void TestAccessibility::hiddenPageTellsNothingIsOnView_data()
     QTest::newRow("shown, then left") << kApplicationRow;
 }
 
-// Not the files tree's entries either, which Qt places by the tree's geometry alone; back on
-// view, the tree goes on from the entry it had, without a change a screen reader would announce.
+// Not the files tree's entries either, which Qt places by the tree's geometry alone, nor the
+// entries of the pages' closed drop-down lists; back on view, the tree goes on from the entry it
+// had, without a change a screen reader would announce.
 void TestAccessibility::hiddenPageTellsNothingIsOnView()
 {
     QFETCH(int, openedOn);
@@ -210,13 +226,9 @@ void TestAccessibility::hiddenPageTellsNothingIsOnView()
     QVERIFY(!tree->isVisible());
 
     QStringList onView;
-    visit(QAccessible::queryAccessibleInterface(tree->window()->findChild<QStackedWidget*>()->widget(kApplicationRow)),
-          [&](QAccessibleInterface* accessible) {
-              const QAccessible::State state = accessible->state();
-              if (!state.invisible || state.focused)
-                  onView << QStringLiteral("%1 \"%2\"%3").arg(accessible->role()).arg(accessible->text(QAccessible::Name),
-                                                                 state.focused ? " focused" : "");
-          });
+    const auto* pages = tree->window()->findChild<QStackedWidget*>();
+    for (int row = 1; row < pages->count(); ++row)
+        onView << toldOnView(QAccessible::queryAccessibleInterface(pages->widget(row)));
     QVERIFY2(onView.isEmpty(), qPrintable(onView.join(QStringLiteral(", "))));
 
     QSignalSpy currentChanges(tree, &QTreeWidget::currentItemChanged);
@@ -228,6 +240,47 @@ void TestAccessibility::hiddenPageTellsNothingIsOnView()
     QVERIFY(entry);
     QVERIFY(entry->state().focused);
     QVERIFY(!entry->state().invisible);
+}
+
+void TestAccessibility::closedListTellsNothingIsOnView_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("openedBefore");
+    for (const int row : {0, 3})
+        for (const bool openedBefore : {false, true})
+            QTest::addRow("%s, %s", kPageNames[row], openedBefore ? "opened and closed" : "never opened")
+                << row << openedBefore;
+}
+
+// The drop-down lists of the page on view: an open list shows its entries and its current one
+// has the focus; a closed one tells of neither.
+void TestAccessibility::closedListTellsNothingIsOnView()
+{
+    QFETCH(int, row);
+    QFETCH(bool, openedBefore);
+    DialogDriver driver(row);
+    const QList<QComboBox*> comboBoxes = driver.page()->findChildren<QComboBox*>();
+    QVERIFY(!comboBoxes.isEmpty());
+    QComboBox* first = comboBoxes.constFirst();
+    if (openedBefore) {
+        QVERIFY(QTest::qWaitForWindowActive(&driver.dialog()));  // a closed list gives the focus back to it
+        first->setFocus();
+        first->showPopup();
+        QTRY_VERIFY(first->view()->isVisible());
+        QAccessibleInterface* entry =
+            QAccessible::queryAccessibleInterface(first->view())->child(first->currentIndex());
+        QVERIFY(entry);
+        QVERIFY(!entry->state().invisible);
+        QVERIFY(entry->state().focused);
+        QTest::keyClick(first->view(), Qt::Key_Escape);
+        QVERIFY(!first->view()->isVisible());
+        QVERIFY(first->hasFocus());
+    }
+
+    QStringList onView;
+    for (QComboBox* comboBox : comboBoxes)
+        onView << toldOnView(QAccessible::queryAccessibleInterface(comboBox->view()));
+    QVERIFY2(onView.isEmpty(), qPrintable(onView.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -35,7 +35,15 @@ public:
 class ZkxUiComboBox : public QComboBox {
     Q_OBJECT
 public:
-    explicit ZkxUiComboBox(QWidget* parent = nullptr) : QComboBox(parent) {}
+    explicit ZkxUiComboBox(QWidget* parent = nullptr);
+
+    void showPopup() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void putListAway();
 };
 
 class ZkxUiGroupBox : public QGroupBox {
