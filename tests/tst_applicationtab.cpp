@@ -46,6 +46,20 @@ public:
         return found.value(0);
     }
     QTreeWidgetItem* heading(const char* title) { return item(QString::fromLatin1(title)); }
+    // F2 on `project`, its name replaced by `typed`, Return; the editor that took it, if one opened.
+    QLineEdit* renameFromTheKeyboard(QTreeWidgetItem* project, const QString& typed)
+    {
+        click(project);
+        QTest::keyClick(tree, Qt::Key_F2);
+        auto* editor = tree->viewport()->findChild<QLineEdit*>();
+        if (!editor)
+            return nullptr;
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClicks(editor, typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        return editor;
+    }
     // The item that `path` leads to from a heading, child by child.
     QTreeWidgetItem* at(const QString& title, const QList<int>& path)
     {
@@ -863,13 +877,7 @@ void TestApplicationTab::projectIsRenamedFromTheKeyboard()
     zkhost::testing::setProjects({project(L"Alpha", {L"/a"})});
     Page page;
     QTreeWidgetItem* alpha = page.item(QStringLiteral("Alpha"));
-    page.click(alpha);
-    QTest::keyClick(page.tree, Qt::Key_F2);
-    auto* editor = page.tree->viewport()->findChild<QLineEdit*>();
-    QVERIFY(editor);
-    editor->selectAll();
-    QTest::keyClicks(editor, QStringLiteral("Haus Nord"));
-    QTest::keyClick(editor, Qt::Key_Return);
+    QVERIFY(page.renameFromTheKeyboard(alpha, QStringLiteral("Haus Nord")));
     QTRY_COMPARE(alpha->text(0), QStringLiteral("Haus Nord"));
     QVERIFY(page.driver.dialog().isVisible());
     page.ok();
@@ -891,14 +899,8 @@ void TestApplicationTab::blankProjectNameIsRefused()
     zkhost::testing::setProjects({project(L"Alpha", {L"/a"})});
     Page page;
     QTreeWidgetItem* alpha = page.item(QStringLiteral("Alpha"));
-    page.click(alpha);
-    QTest::keyClick(page.tree, Qt::Key_F2);
-    auto* editor = page.tree->viewport()->findChild<QLineEdit*>();
+    QLineEdit* editor = page.renameFromTheKeyboard(alpha, typed);
     QVERIFY(editor);
-    editor->selectAll();
-    QTest::keyClick(editor, Qt::Key_Delete);
-    QTest::keyClicks(editor, typed);
-    QTest::keyClick(editor, Qt::Key_Return);
     QTRY_VERIFY(!page.tree->viewport()->findChild<QLineEdit*>() || !editor->isVisible());
     QCOMPARE(alpha->text(0), QStringLiteral("Alpha"));
     page.ok();
