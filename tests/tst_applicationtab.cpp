@@ -159,6 +159,8 @@ private slots:
     void treeHasItsHeadingsInBothEditions_data();
     void treeHasItsHeadingsInBothEditions();
     void iconsComeFromTheStripWithMagentaTransparent();
+    void filesColumnTakesTheWidestEntry_data();
+    void filesColumnTakesTheWidestEntry();
     void everyItemShowsItsSquareOfTheStripInEveryOpening();
     void buttonsFollowTheSelectedItem_data();
     void buttonsFollowTheSelectedItem();
@@ -234,6 +236,25 @@ void TestApplicationTab::treeHasItsHeadingsInBothEditions()
     QCOMPARE(page.childTexts(page.heading("Printer Support File Path")), QStringList({"Plot Style Table Search Path"}));
     QVERIFY(page.heading("Support File Search Path")->isSelected());
     QVERIFY(page.add->isEnabled());
+}
+
+void TestApplicationTab::filesColumnTakesTheWidestEntry_data()
+{
+    QTest::addColumn<QString>("expanded");
+    QTest::newRow("first view") << QString();
+    QTest::newRow("a heading expanded") << QStringLiteral("Support File Search Path");
+}
+
+// No entry is cut off, whether the tree shows only its headings or the entries below one.
+void TestApplicationTab::filesColumnTakesTheWidestEntry()
+{
+    QFETCH(QString, expanded);
+    Page page;
+    if (!expanded.isEmpty())
+        page.item(expanded)->setExpanded(true);
+    const QAbstractItemView* view = page.tree;  // where the entries' width is public
+    QVERIFY(view->sizeHintForColumn(0) > page.tree->header()->defaultSectionSize());
+    QCOMPARE(page.tree->header()->sectionSize(0), view->sizeHintForColumn(0));
 }
 
 void TestApplicationTab::iconsComeFromTheStripWithMagentaTransparent()

@@ -263,6 +263,10 @@ bool ZkApplicationTab::createControls()
     if (headings[0])
         headings[0]->setSelected(true);
     tree->setCurrentItem(headings[0]);
+    // Sized to its contents only now, with the rows laid out: setting the current row and
+    // laying out the rows would each have measured the column over all its entries.
+    tree->doItemsLayout();
+    tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     updateButtonStates();
     return true;
 }
@@ -324,7 +328,6 @@ QLayout* ZkApplicationTab::createTreeColumn()
     connect(tree->itemDelegate(), SIGNAL(closeEditor(QWidget*,QAbstractItemDelegate::EndEditHint)), this,
             SLOT(onItemEditDone()));
     tree->header()->setStretchLastSection(false);
-    tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tree->header()->hide();
     column->addWidget(tree);
     column->setContentsMargins(5, 5, 5, 0);
