@@ -310,6 +310,10 @@ void TestEditors::integerEditorKeepsWhatWasTyped_data()
     QTest::newRow("German group separator") << german << 1 << 32767 << "1.000" << true << 1000;
     QTest::newRow("German group separator, OK at once") << german << 1 << 32767 << "1.000" << false << 1000;
     QTest::newRow("German, beyond the maximum") << german << 0 << 600 << "9.999" << true << 600;
+    QTest::newRow("German decimal comma: the nearest whole number") << german << 0 << 200 << "2,6" << true << 3;
+    QTest::newRow("German decimal comma, OK at once") << german << 0 << 200 << "0,4" << false << 0;
+    QTest::newRow("German comma is no group separator") << german << 1 << 32767 << "1,000" << true << 1;
+    QTest::newRow("decimal point: the nearest whole number") << english << 0 << 200 << "2.6" << true << 3;
 }
 
 void TestEditors::integerEditorKeepsWhatWasTyped()
@@ -435,6 +439,7 @@ void TestEditors::sliderEditBoxMovesTheSlider_data()
     QTest::newRow("a digit more than the maximum has: the maximum") << 1 << true << "2000" << 255 << "255";
     QTest::newRow("below the minimum becomes the minimum") << 1 << true << "-7" << 0 << "0";
     QTest::newRow("an empty box shows the slider again") << 1 << true << "" << 42 << "42";
+    QTest::newRow("a decimal becomes the nearest whole number") << 1 << true << "12.6" << 13 << "13";
 }
 
 void TestEditors::sliderEditBoxMovesTheSlider()
