@@ -153,6 +153,8 @@ private slots:
     void sliderMoveUpdatesTextsAndSignalsOnce();
     void sliderEditBoxMovesTheSlider_data();
     void sliderEditBoxMovesTheSlider();
+    void sliderPageKeysMoveIt_data();
+    void sliderPageKeysMoveIt();
     void sliderLayoutFollowsTheSettings_data();
     void sliderLayoutFollowsTheSettings();
     void sliderTopRowHoldsCaptionAndEditBoxWithUnit();
@@ -461,6 +463,42 @@ void TestEditors::sliderEditBoxMovesTheSlider()
     QCOMPARE(editor.getSlider()->value(), slider);
     QCOMPARE(editor.getEditBox()->text(), text);
     QVERIFY(editor.updateProxyValue());
+}
+
+// Page Up and Page Down move a slider by a fiftieth of its range, and by one step where the
+// range holds fewer than fifty.
+void TestEditors::sliderPageKeysMoveIt_data()
+{
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("up");    // after Page Up from 10
+    QTest::addColumn<int>("down");  // after Page Down from there
+    QTest::newRow("1 to 50, as the object snap aperture") << 1 << 50 << 11 << 10;
+    QTest::newRow("0 to 20, as the marker size") << 0 << 20 << 11 << 10;
+    QTest::newRow("0 to 100: a fiftieth is two") << 0 << 100 << 12 << 10;
+}
+
+void TestEditors::sliderPageKeysMoveIt()
+{
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, up);
+    QFETCH(int, down);
+    ZkSliderSettings settings = sliderSettings(ZkSliderSettings::ValueLabel);
+    settings.step = 1;
+    settings.pageStep = 1;
+    QWidget parent;
+    ZkValueEditorSlider editor(new MemoryIntegerProxy(10, minimum, maximum), settings, &parent);
+    place(parent, &editor);
+    parent.show();
+    parent.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&parent));
+    QSlider* slider = editor.getSlider();
+    slider->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    QCOMPARE(slider->value(), up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    QCOMPARE(slider->value(), down);
 }
 
 void TestEditors::sliderLayoutFollowsTheSettings_data()
