@@ -18,16 +18,21 @@ constexpr int kLabelSpacing = 5;
 constexpr int kStretch = 100;
 constexpr int kChoiceWidth = 170;
 
-// A number with a fractional part, in the language's form or with a point; the C form takes
-// no group separators, so a German "0,5" is not read as 5.
-std::optional<double> readDecimal(const QString& digits)
+// The C form without group separators, so that a German "0,5" is not read as 5.
+QLocale cFormWithoutGroups()
 {
     QLocale cForm = QLocale::c();
     cForm.setNumberOptions(QLocale::RejectGroupSeparator);
+    return cForm;
+}
+
+// A number with a fractional part, in the language's form or with a point.
+std::optional<double> readDecimal(const QString& digits)
+{
     bool ok = false;
     double number = QLocale().toDouble(digits, &ok);
     if (!ok)
-        number = cForm.toDouble(digits, &ok);
+        number = cFormWithoutGroups().toDouble(digits, &ok);
     if (!ok || !std::isfinite(number))
         return std::nullopt;
     return number;
@@ -41,12 +46,10 @@ std::optional<qlonglong> readWholeNumber(const QString& text)
     const QLocale locale;
     QString digits = text.trimmed();
     digits.remove(locale.groupSeparator());
-    QLocale cForm = QLocale::c();
-    cForm.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
     qlonglong number = locale.toLongLong(digits, &ok);
     if (!ok)
-        number = cForm.toLongLong(digits, &ok);
+        number = cFormWithoutGroups().toLongLong(digits, &ok);
     if (ok)
         return number;
     static const QRegularExpression digitRun(QStringLiteral("^[+-]?\\d+$"));
