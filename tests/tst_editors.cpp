@@ -153,6 +153,8 @@ private slots:
     void sliderMoveUpdatesTextsAndSignalsOnce();
     void sliderEditBoxMovesTheSlider_data();
     void sliderEditBoxMovesTheSlider();
+    void sliderPageKeysMoveIt_data();
+    void sliderPageKeysMoveIt();
     void sliderLayoutFollowsTheSettings_data();
     void sliderLayoutFollowsTheSettings();
     void sliderTopRowHoldsCaptionAndEditBoxWithUnit();
@@ -310,6 +312,10 @@ void TestEditors::integerEditorKeepsWhatWasTyped_data()
     QTest::newRow("German group separator") << german << 1 << 32767 << "1.000" << true << 1000;
     QTest::newRow("German group separator, OK at once") << german << 1 << 32767 << "1.000" << false << 1000;
     QTest::newRow("German, beyond the maximum") << german << 0 << 600 << "9.999" << true << 600;
+    QTest::newRow("German decimal comma: the nearest whole number") << german << 0 << 200 << "2,6" << true << 3;
+    QTest::newRow("German decimal comma, OK at once") << german << 0 << 200 << "0,4" << false << 0;
+    QTest::newRow("German comma is no group separator") << german << 1 << 32767 << "1,000" << true << 1;
+    QTest::newRow("decimal point: the nearest whole number") << english << 0 << 200 << "2.6" << true << 3;
 }
 
 void TestEditors::integerEditorKeepsWhatWasTyped()
@@ -435,6 +441,7 @@ void TestEditors::sliderEditBoxMovesTheSlider_data()
     QTest::newRow("a digit more than the maximum has: the maximum") << 1 << true << "2000" << 255 << "255";
     QTest::newRow("below the minimum becomes the minimum") << 1 << true << "-7" << 0 << "0";
     QTest::newRow("an empty box shows the slider again") << 1 << true << "" << 42 << "42";
+    QTest::newRow("a decimal becomes the nearest whole number") << 1 << true << "12.6" << 13 << "13";
 }
 
 void TestEditors::sliderEditBoxMovesTheSlider()
@@ -456,6 +463,42 @@ void TestEditors::sliderEditBoxMovesTheSlider()
     QCOMPARE(editor.getSlider()->value(), slider);
     QCOMPARE(editor.getEditBox()->text(), text);
     QVERIFY(editor.updateProxyValue());
+}
+
+// Page Up and Page Down move a slider by a fiftieth of its range, and by one step where the
+// range holds fewer than fifty.
+void TestEditors::sliderPageKeysMoveIt_data()
+{
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("up");    // after Page Up from 10
+    QTest::addColumn<int>("down");  // after Page Down from there
+    QTest::newRow("1 to 50, as the object snap aperture") << 1 << 50 << 11 << 10;
+    QTest::newRow("0 to 20, as the marker size") << 0 << 20 << 11 << 10;
+    QTest::newRow("0 to 100: a fiftieth is two") << 0 << 100 << 12 << 10;
+}
+
+void TestEditors::sliderPageKeysMoveIt()
+{
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, up);
+    QFETCH(int, down);
+    ZkSliderSettings settings = sliderSettings(ZkSliderSettings::ValueLabel);
+    settings.step = 1;
+    settings.pageStep = 1;
+    QWidget parent;
+    ZkValueEditorSlider editor(new MemoryIntegerProxy(10, minimum, maximum), settings, &parent);
+    place(parent, &editor);
+    parent.show();
+    parent.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&parent));
+    QSlider* slider = editor.getSlider();
+    slider->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    QCOMPARE(slider->value(), up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    QCOMPARE(slider->value(), down);
 }
 
 void TestEditors::sliderLayoutFollowsTheSettings_data()

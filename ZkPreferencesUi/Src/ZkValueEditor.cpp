@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -17,8 +18,29 @@ constexpr int kLabelSpacing = 5;
 constexpr int kStretch = 100;
 constexpr int kChoiceWidth = 170;
 
+// The C form without group separators, so that a German "0,5" is not read as 5.
+QLocale cFormWithoutGroups()
+{
+    QLocale cForm = QLocale::c();
+    cForm.setNumberOptions(QLocale::RejectGroupSeparator);
+    return cForm;
+}
+
+// A number with a fractional part, in the language's form or with a point.
+std::optional<double> readDecimal(const QString& digits)
+{
+    bool ok = false;
+    double number = QLocale().toDouble(digits, &ok);
+    if (!ok)
+        number = cFormWithoutGroups().toDouble(digits, &ok);
+    if (!ok || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
 // Reads a whole number in the language's form or the C form, group separators anywhere; a
-// run of digits too long for any integer reads as the largest of its sign.
+// run of digits too long for any integer reads as the largest of its sign, and a decimal as
+// the nearest whole number.
 std::optional<qlonglong> readWholeNumber(const QString& text)
 {
     const QLocale locale;
@@ -27,13 +49,23 @@ std::optional<qlonglong> readWholeNumber(const QString& text)
     bool ok = false;
     qlonglong number = locale.toLongLong(digits, &ok);
     if (!ok)
-        number = QLocale::c().toLongLong(digits, &ok);
+        number = cFormWithoutGroups().toLongLong(digits, &ok);
     if (ok)
         return number;
     static const QRegularExpression digitRun(QStringLiteral("^[+-]?\\d+$"));
     if (digitRun.match(digits).hasMatch())
         return digits.startsWith(QLatin1Char('-')) ? LLONG_MIN : LLONG_MAX;
+    if (const std::optional<double> decimal = readDecimal(digits))
+        return qlonglong(std::clamp(std::round(*decimal), double(INT_MIN), double(INT_MAX)));
     return std::nullopt;
+}
+
+// "2," on the way to "2,5".
+bool isDecimalOnTheWay(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const bool separatorLast = trimmed.endsWith(QLocale().decimalPoint()) || trimmed.endsWith(QLatin1Char('.'));
+    return separatorLast && readWholeNumber(trimmed.chopped(1));
 }
 
 bool isSignAlone(const QString& text)
@@ -66,7 +98,8 @@ QValidator::State ZkIntegerInput::validate(const QString& text) const
 {
     const std::optional<qlonglong> number = readWholeNumber(text);
     if (!number)
-        return text.trimmed().isEmpty() || isSignAlone(text) ? QValidator::Intermediate : QValidator::Invalid;
+        return text.trimmed().isEmpty() || isSignAlone(text) || isDecimalOnTheWay(text) ? QValidator::Intermediate
+                                                                                        : QValidator::Invalid;
     return *number >= m_bottom && *number <= m_top ? QValidator::Acceptable : QValidator::Intermediate;
 }
 

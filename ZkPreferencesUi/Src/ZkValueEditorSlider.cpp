@@ -4,6 +4,7 @@
 
 #include <QGridLayout>
 #include <QIntValidator>
+#include <algorithm>
 
 namespace {
 
@@ -92,7 +93,8 @@ ZkValueEditorSlider::ZkValueEditorSlider(ZkValueProxy* proxy, const ZkSliderSett
     if (const auto* intProxy = proxyAs<ZkValueProxyInteger>()) {
         m_slider->setRange(intProxy->getMinValue(), intProxy->getMaxValue());
         m_slider->setValue(intProxy->getValue());
-        m_slider->setPageStep(intProxy->getStepValue());
+        // A range of fewer than fifty has no fiftieth: Page Up and Page Down still move by one.
+        m_slider->setPageStep(std::max(1, intProxy->getStepValue()));
     }
 }
 
