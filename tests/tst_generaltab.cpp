@@ -162,6 +162,8 @@ void TestGeneralTab::autoSaveFollowsItsCheckBox_data()
     QTest::addColumn<QString>("typed");  // into the minutes field, after selecting all
     QTest::addColumn<QStringList>("writes");
     QTest::addColumn<int>("stored");
+    // A checked box over 0 minutes would come back unchecked at the next opening.
+    QTest::newRow("0: checking alone offers and stores 10") << 0 << true << QString() << QStringList{"zkedSetVar(SAVETIME, 10)"} << 10;
     QTest::newRow("0: checking and entering 10 stores 10") << 0 << true << "10" << QStringList{"zkedSetVar(SAVETIME, 10)"} << 10;
     QTest::newRow("0: entering 10 unchecked stores 0 again")
         << 0 << false << "10" << QStringList{"zkedSetVar(SAVETIME, 10)", "zkedSetVar(SAVETIME, 0)"} << 0;

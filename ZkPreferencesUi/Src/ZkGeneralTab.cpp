@@ -9,6 +9,7 @@
 #include <zkdb.h>
 
 #include <QPixmap>
+#include <QSpinBox>
 
 #include <limits>
 #include <stdexcept>
@@ -220,6 +221,8 @@ ZkxUiGroupBox* ZkGeneralTab::createFileSaveGroup()
     enabledProxy->setPostfix(tr("Automatically save every"));
     auto* enabled = addValueEditor(new ZkValueEditorBool(enabledProxy, this));
     auto* minutes = addValueEditor(new ZkValueEditorInteger(saveTimeProxy, this, enabled, -2));
+    m_saveMinutes = minutes->getSpinBox();
+    connect(enabled->getCheckBox(), SIGNAL(toggled(bool)), this, SLOT(onAutoSaveToggled(bool)));
 
     auto* group = new ZkxUiGroupBox(tr("File Save Precautions"), this);
     auto* box = new ZkxUiHBoxLayout(group);
@@ -227,6 +230,13 @@ ZkxUiGroupBox* ZkGeneralTab::createFileSaveGroup()
     box->addLayout(minutes->getLayout());
     box->addStretch(0);
     return group;
+}
+
+void ZkGeneralTab::onAutoSaveToggled(bool checked)
+{
+    const int hostDefaultMinutes = 10;
+    if (checked && m_saveMinutes->value() == 0)
+        m_saveMinutes->setValue(hostDefaultMinutes);
 }
 
 ZkxUiGroupBox* ZkGeneralTab::createFileSaveAsGroup()

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class QSpinBox;
 class ZkxUiGroupBox;
 
 class ZkGeneralTab : public ZkPreferencePage {
@@ -20,6 +21,10 @@ public:
 public slots:
     // After the editors, automatic saving that is off leaves SAVETIME at 0.
     bool updateDwgState() override;
+
+private slots:
+    // Checked with 0 minutes, OK would store 0, which is automatic saving off again.
+    void onAutoSaveToggled(bool checked);
 
 private:
     ZkxUiGroupBox* createFileSaveGroup();
@@ -43,5 +48,6 @@ private:
 
     bool autoSaveEnabled;
     ZkValueProxyInteger* saveTimeProxy;  // owned by its editor
+    QSpinBox* m_saveMinutes = nullptr;     // of the SAVETIME editor
     std::vector<std::unique_ptr<ZkValueProxy>> m_choiceProxies;  // the choice editors use them
 };
