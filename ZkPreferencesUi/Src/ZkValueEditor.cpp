@@ -26,18 +26,6 @@ QLocale cFormWithoutGroups()
     return cForm;
 }
 
-// A number with a fractional part, in the language's form or with a point.
-std::optional<double> readDecimal(const QString& digits)
-{
-    bool ok = false;
-    double number = QLocale().toDouble(digits, &ok);
-    if (!ok)
-        number = cFormWithoutGroups().toDouble(digits, &ok);
-    if (!ok || !std::isfinite(number))
-        return std::nullopt;
-    return number;
-}
-
 // Reads a whole number in the language's form or the C form, group separators anywhere; a
 // run of digits too long for any integer reads as the largest of its sign, and a decimal as
 // the nearest whole number.
@@ -55,8 +43,8 @@ std::optional<qlonglong> readWholeNumber(const QString& text)
     static const QRegularExpression digitRun(QStringLiteral("^[+-]?\\d+$"));
     if (digitRun.match(digits).hasMatch())
         return digits.startsWith(QLatin1Char('-')) ? LLONG_MIN : LLONG_MAX;
-    if (const std::optional<double> decimal = readDecimal(digits))
-        return qlonglong(std::clamp(std::round(*decimal), double(INT_MIN), double(INT_MAX)));
+    if (double decimal = 0.0; zkReadDecimal(digits, decimal) && std::isfinite(decimal))
+        return qlonglong(std::clamp(std::round(decimal), double(INT_MIN), double(INT_MAX)));
     return std::nullopt;
 }
 
@@ -93,6 +81,18 @@ private:
 };
 
 } // namespace
+
+QString zkDecimalInCForm(QString text)
+{
+    return text.trimmed().replace(QLocale().decimalPoint(), QLatin1String(".")).replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+bool zkReadDecimal(const QString& text, double& number)
+{
+    bool ok = false;
+    number = QLocale::c().toDouble(zkDecimalInCForm(text), &ok);
+    return ok;
+}
 
 QValidator::State ZkIntegerInput::validate(const QString& text) const
 {

@@ -16,6 +16,11 @@ class ZkxUiComboBox;
 class ZkxUiHBoxLayout;
 class ZkxUiVBoxLayout;
 
+// The point, the comma and the language's own separator all mean the decimal point, so
+// "0.75" and "0,75" are the same number in every language.
+QString zkDecimalInCForm(QString text);
+bool zkReadDecimal(const QString& text, double& number);
+
 // How the integer fields (spin boxes, slider edit boxes) take typed text. Any whole number may
 // be typed, in the language's form with or without group separators, so no digit is refused
 // for going beyond a limit; once the field is left such a number becomes that limit.

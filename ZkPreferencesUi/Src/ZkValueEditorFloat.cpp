@@ -21,25 +21,11 @@ constexpr int kStretch = 100;
 // (0.29 * 100 is 28.999...).
 int toHundredths(double number) { return qRound(number * 100.0); }
 
-// The point, the comma and the language's own separator all mean the decimal point, so
-// "0.75" and "0,75" are the same number in every language.
-QString toCNumber(QString text)
-{
-    return text.trimmed().replace(QLocale().decimalPoint(), QLatin1String(".")).replace(QLatin1Char(','), QLatin1Char('.'));
-}
-
-bool readDecimal(const QString& text, double& number)
-{
-    bool ok = false;
-    number = QLocale::c().toDouble(toCNumber(text), &ok);
-    return ok;
-}
-
 // The number `text` holds, when it is one within the proxy's limits.
 std::optional<double> numberWithin(const QString& text, const ZkValueProxyFloat& proxy)
 {
     double number = 0.0;
-    if (readDecimal(text, number) && proxy.getMinValue() <= number && number <= proxy.getMaxValue())
+    if (zkReadDecimal(text, number) && proxy.getMinValue() <= number && number <= proxy.getMaxValue())
         return number;
     return std::nullopt;
 }
@@ -55,7 +41,7 @@ QString decimalText(double number)
 // The proxy's text form with the language's decimal separator.
 QString localized(QString cNumber) { return cNumber.replace(QLatin1Char('.'), QLocale().decimalPoint()); }
 
-// Validates what readDecimal will read, so the field takes no text that OK cannot.
+// Validates what zkReadDecimal will read, so the field takes no text that OK cannot.
 class DecimalValidator : public QDoubleValidator {
 public:
     DecimalValidator(double bottom, double top, QObject* parent) : QDoubleValidator(bottom, top, kDecimals, parent)
@@ -66,7 +52,7 @@ public:
 
     State validate(QString& input, int& position) const override
     {
-        QString number = toCNumber(input);
+        QString number = zkDecimalInCForm(input);
         return QDoubleValidator::validate(number, position);
     }
 };
@@ -133,7 +119,7 @@ void ZkValueEditorFloat::onSliderChange(int increm)
 void ZkValueEditorFloat::onEditFinished()
 {
     double number = 0.0;
-    if (m_slider && readDecimal(m_editBox->text(), number))
+    if (m_slider && zkReadDecimal(m_editBox->text(), number))
         m_slider->setValue(toHundredths(number));
     emit valueChanged();
 }

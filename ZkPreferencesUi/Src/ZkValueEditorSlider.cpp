@@ -53,7 +53,6 @@ public:
 private:
     ZkIntegerInput typedInput() const { return {bottom(), top()}; }
 
-private:
     const QSlider* m_slider;  // not owned
 };
 
