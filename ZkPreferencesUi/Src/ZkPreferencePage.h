@@ -30,14 +30,12 @@ public:
     virtual bool createControls();
     // Base name of the page's icon in the resource set.
     virtual QString getIconName() const;
-
-public slots:
-    virtual bool discardChanges();
-
-public:
     // Asks every editor in registration order whether it can apply, stopping at the first
     // that cannot; nothing is written.
     virtual bool canApply();
+
+public slots:
+    virtual bool discardChanges();
 
 private:
     QList<ZkValueEditor*> m_editors;  // owned
