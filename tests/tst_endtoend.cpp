@@ -8,8 +8,11 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QImageReader>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QtTest>
+#include <dlfcn.h>
 #include <elf.h>
 
 using namespace zktest;
@@ -44,7 +47,25 @@ Function moduleFunction(const wchar_t* name)
     return reinterpret_cast<Function>(linker()->getSymbolAddress(L"PREFERENCESUI", name));
 }
 
-QString modulePath() { return QString::fromLocal8Bit(qgetenv("ZK_MODULE_DIR")) + QStringLiteral("/ZkPreferencesUi.crx"); }
+QString libraryPath(const char* file) { return QString::fromLocal8Bit(qgetenv("ZK_MODULE_DIR")) + '/' + file; }
+QString modulePath() { return libraryPath("ZkPreferencesUi.crx"); }
+QString dialogLibraryPath() { return libraryPath("ZkPreferencesUiDialog.so"); }
+
+// Whether the process has the file mapped, without loading it.
+bool isLoaded(const QString& path)
+{
+    void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle)
+        dlclose(handle);
+    return handle;
+}
+
+void cancelWhenShown()
+{
+    whenModal([](QWidget* dialog) {
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    });
+}
 
 // Names of the symbols the file defines and exports, from its dynamic symbol table.
 QStringList exportedSymbols(const QString& path)
@@ -93,7 +114,10 @@ private slots:
     void moduleCarriesItsImages_data();
     void moduleCarriesItsImages();
     void moduleExportsPlainNamesOnly();
+    void moduleExportsNothingButItsEntryPoints_data();
     void moduleExportsNothingButItsEntryPoints();
+    void dialogCodeLoadsAtTheFirstCallAndLeavesWithTheModule();
+    void withoutTheDialogLibraryTheModuleSaysWhy();
     void preferencesCommandRunsTheDialogAndOkRefreshesTheHost();
     void okIsRefusedWhileTheHostRefusesTheTooltipChange();
     void geometryIsNotStoredWhereTheHostRefusesItsKey();
@@ -210,22 +234,84 @@ void TestEndToEnd::moduleExportsPlainNamesOnly()
                  qPrintable(symbol));
 }
 
+void TestEndToEnd::moduleExportsNothingButItsEntryPoints_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList forwarded = {"CocoaBrowseForFile", "CocoaBrowseForFolder", "ColorDiff",
+                                   "GetCurrentBundlePath", "getRoamableSupportFolder", "isSandboxed",
+                                   "launchPreferences", "prefsIsCommandSupported", "prefsIsQS",
+                                   // the linker's own markers of the data segment
+                                   "__bss_start", "_edata", "_end"};
+    QTest::newRow("module") << modulePath()
+                            << forwarded + QStringList{"zkrxCommand", "zkrxEntryPoint",
+                                                       "_Z30qInitResources_ZkPreferencesUiv",
+                                                       "_Z33qCleanupResources_ZkPreferencesUiv"};
+    QTest::newRow("dialog library") << dialogLibraryPath() << forwarded;
+}
+
 // Any other exported name (an inline Qt member, a standard library template) can become
 // the binding of a library the host loaded before the module and keep the module mapped.
 void TestEndToEnd::moduleExportsNothingButItsEntryPoints()
 {
-    const QStringList expected = {"CocoaBrowseForFile", "CocoaBrowseForFolder", "ColorDiff",
-                                  "GetCurrentBundlePath", "getRoamableSupportFolder", "isSandboxed",
-                                  "launchPreferences", "prefsIsCommandSupported", "prefsIsQS",
-                                  "zkrxCommand", "zkrxEntryPoint", "_Z30qInitResources_ZkPreferencesUiv",
-                                  "_Z33qCleanupResources_ZkPreferencesUiv",
-                                  // the linker's own markers of the data segment
-                                  "__bss_start", "_edata", "_end"};
-    QStringList symbols = exportedSymbols(modulePath());
+    QFETCH(QString, path);
+    QFETCH(QStringList, expected);
+    QStringList symbols = exportedSymbols(path);
     symbols.sort();
-    QStringList sorted = expected;
-    sorted.sort();
-    QCOMPARE(symbols, sorted);
+    expected.sort();
+    QCOMPARE(symbols, expected);
+}
+
+// Loading the module at the host's start binds only the entry point's few symbols.
+void TestEndToEnd::dialogCodeLoadsAtTheFirstCallAndLeavesWithTheModule()
+{
+    QVERIFY(linker()->loadModule(kModule, false));
+    QVERIFY(isLoaded(modulePath()));
+    QVERIFY(!isLoaded(dialogLibraryPath()));
+    cancelWhenShown();
+    QVERIFY(zkhost::runCommand(QStringLiteral("PREFERENCES")));
+    QVERIFY(isLoaded(dialogLibraryPath()));
+    auto colorDiff = moduleFunction<unsigned int (*)(DWORD, DWORD)>(L"ColorDiff");
+    QVERIFY(colorDiff);
+    QCOMPARE(colorDiff(0x000000FF, 0x0000FF00), 130050u);
+    QVERIFY(linker()->unloadModule(kModule));
+    QVERIFY(!isLoaded(modulePath()));
+    QVERIFY(!isLoaded(dialogLibraryPath()));
+}
+
+// A module file without its dialog library: a copy in a folder of its own, beside links
+// to the host's libraries.
+void TestEndToEnd::withoutTheDialogLibraryTheModuleSaysWhy()
+{
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("ZkPreferencesUi.crx"));
+    QVERIFY(QFile::copy(modulePath(), copy));
+    const QDir libraries(QFileInfo(modulePath()).absolutePath(), QStringLiteral("lib*.so"));
+    for (const QFileInfo& library : libraries.entryInfoList())
+        QVERIFY(QFile::link(library.absoluteFilePath(), folder.filePath(library.fileName())));
+    void* module = dlopen(QFile::encodeName(copy).constData(), RTLD_NOW | RTLD_LOCAL);
+    QVERIFY2(module, dlerror());
+    auto launch = reinterpret_cast<void (*)(int)>(dlsym(module, "launchPreferences"));
+    auto bundlePath = reinterpret_cast<void (*)(char*, int)>(dlsym(module, "GetCurrentBundlePath"));
+    auto sandboxed = reinterpret_cast<bool (*)()>(dlsym(module, "isSandboxed"));
+    QString message;
+    if (launch) {
+        whenModal([&message](QWidget* box) {
+            message = qobject_cast<QMessageBox*>(box) ? static_cast<QMessageBox*>(box)->text() : QString();
+            box->close();
+        });
+        launch(-1);
+    }
+    char buffer[64] = "unchanged";
+    if (bundlePath)
+        bundlePath(buffer, sizeof buffer);
+    const bool sandboxedAnswer = sandboxed && sandboxed();
+    dlclose(module);
+    QVERIFY(launch && bundlePath && sandboxed);
+    QVERIFY2(message.startsWith(QLatin1String("The preferences cannot be opened: ")), qPrintable(message));
+    QVERIFY2(message.contains(QLatin1String("ZkPreferencesUiDialog.so")), qPrintable(message));
+    QCOMPARE(buffer, "");
+    QVERIFY(sandboxedAnswer);
 }
 
 void TestEndToEnd::preferencesCommandRunsTheDialogAndOkRefreshesTheHost()
