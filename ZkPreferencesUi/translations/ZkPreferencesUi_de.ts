@@ -4,19 +4,19 @@
 <context>
     <name>QCoreApplication</name>
     <message>
-        <location filename="../Src/ZkPreferencesUi.cpp" line="53"/>
+        <location filename="../Src/ZkPreferencesUi.cpp" line="48"/>
         <source>PREFERENCES</source>
         <comment>command local name</comment>
         <translation>EINSTELLUNGEN</translation>
     </message>
     <message>
-        <location filename="../Src/ZkPreferencesUi.cpp" line="54"/>
+        <location filename="../Src/ZkPreferencesUi.cpp" line="49"/>
         <source>OPTIONS</source>
         <comment>command local name</comment>
         <translation>OPTIONEN</translation>
     </message>
     <message>
-        <location filename="../Src/ZkPreferencesUi.cpp" line="55"/>
+        <location filename="../Src/ZkPreferencesUi.cpp" line="50"/>
         <source>RESETPALETTES</source>
         <comment>command local name</comment>
         <translation>PALETTENZURÜCKSETZEN</translation>
@@ -39,345 +39,345 @@
 <context>
     <name>ZkApplicationTab</name>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="77"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="78"/>
         <source>Customization files (*.cuix)</source>
         <translation>Anpassungsdateien (*.cuix)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="77"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="78"/>
         <source>cuix</source>
         <translation>cuix</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="78"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="79"/>
         <source>Log File (*.LOG)|All (*.*)</source>
         <translation>Protokolldatei (*.LOG)|Alle (*.*)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="78"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="79"/>
         <source>log;*</source>
         <translation>log;*</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="79"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="80"/>
         <source>Plot Program (*.EXE)|All (*.*)</source>
         <translation>Plotprogramm (*.EXE)|Alle (*.*)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="79"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="80"/>
         <source>exe;*</source>
         <translation>exe;*</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="80"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="81"/>
         <source>Help (*.HTML)</source>
         <translation>Hilfe (*.HTML)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="80"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="81"/>
         <source>html</source>
         <translation>html</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="81"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="82"/>
         <source>Text Editor (*.EXE)</source>
         <translation>Texteditor (*.EXE)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="81"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="82"/>
         <source>exe</source>
         <translation>exe</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="82"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="83"/>
         <source>Font Map (*.FMP)</source>
         <translation>Schriftzuordnung (*.FMP)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="82"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="83"/>
         <source>fmp</source>
         <translation>fmp</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="83"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="84"/>
         <source>Autosave File (*.SV$)</source>
         <translation>Datei der automatischen Speicherung (*.SV$)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="83"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="84"/>
         <source>sv$</source>
         <translation>sv$</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="84"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="85"/>
         <source>Custom Dict (*.CUS)</source>
         <translation>Benutzerwörterbuch (*.CUS)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="84"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="85"/>
         <source>cus</source>
         <translation>cus</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="85"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="86"/>
         <source>Print File (*.PLT)|All (*.*)</source>
         <translation>Druckdatei (*.PLT)|Alle (*.*)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="85"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="86"/>
         <source>plt;*</source>
         <translation>plt;*</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="86"/>
-        <location filename="../Src/ZkApplicationTab.cpp" line="89"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="87"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="90"/>
         <source>All Files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="87"/>
         <location filename="../Src/ZkApplicationTab.cpp" line="88"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="89"/>
         <source>Template File (*.dwt)</source>
         <translation>Vorlagendatei (*.dwt)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="87"/>
         <location filename="../Src/ZkApplicationTab.cpp" line="88"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="89"/>
         <source>dwt</source>
         <translation>dwt</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="89"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="90"/>
         <source>*</source>
         <translation>*</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="198"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="206"/>
         <source>Support File Search Path</source>
         <translation>Suchpfad für Support-Dateien</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="199"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="207"/>
         <source>Working Support File Search Path</source>
         <translation>Aktueller Suchpfad für Support-Dateien</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="200"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="208"/>
         <source>Trusted Locations</source>
         <translation>Vertrauenswürdige Speicherorte</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="201"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="209"/>
         <source>Project Files Search Path</source>
         <translation>Suchpfad für Projektdateien</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="202"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="210"/>
         <source>Customization Files</source>
         <translation>Anpassungsdateien</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="203"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="211"/>
         <source>Main Customization File</source>
         <translation>Hauptanpassungsdatei</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="204"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="212"/>
         <source>Command Aliases</source>
         <translation>Befehlsaliase</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="205"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="213"/>
         <source>Text Editor, Dictionary, and Font File Names</source>
         <translation>Namen von Texteditor, Wörterbuch und Schriftdateien</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="206"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="214"/>
         <source>Custom Dictionary File</source>
         <translation>Benutzerwörterbuch</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="207"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="215"/>
         <source>Alternate Font File</source>
         <translation>Ersatzschriftdatei</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="208"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="216"/>
         <source>Font Mapping File</source>
         <translation>Schriftzuordnungsdatei</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="209"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="217"/>
         <source>Printer Support File Path</source>
         <translation>Pfad für Drucker-Support-Dateien</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="210"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="218"/>
         <source>Plot Style Table Search Path</source>
         <translation>Suchpfad für Plotstiltabellen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="211"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="219"/>
         <source>Automatic Save File Location</source>
         <translation>Speicherort für automatisches Speichern</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="212"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="220"/>
         <source>Color Book Locations</source>
         <translation>Speicherorte der Farbbücher</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="213"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="221"/>
         <source>Template Settings</source>
         <translation>Vorlageneinstellungen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="214"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="222"/>
         <source>Drawing Template File Location</source>
         <translation>Speicherort der Zeichnungsvorlagen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="215"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="223"/>
         <source>Project Template File Location</source>
         <translation>Speicherort der Projektvorlagen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="216"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="224"/>
         <source>Default Template File Name for QNEW</source>
         <translation>Standardvorlagendatei für QNEW</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="217"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="225"/>
         <source>Default Template for Layout Creation and Page Setups Overrides</source>
         <translation>Standardvorlage für neue Layouts und Seiteneinrichtungen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="219"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="227"/>
         <source>Log File Location</source>
         <translation>Speicherort der Protokolldatei</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="220"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="228"/>
         <source>Texture Maps Search Path</source>
         <translation>Suchpfad für Texturen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="221"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="229"/>
         <source>Web File Search Path</source>
         <translation>Suchpfad für Web-Dateien</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="222"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="230"/>
         <source>PDF Import Image Location</source>
         <translation>Speicherort für Bilder aus PDF-Import</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="223"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="231"/>
         <source>Xref Compare Backup</source>
         <translation>Sicherung beim XRef-Vergleich</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="224"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="232"/>
         <source>Activity Insights Location</source>
         <translation>Speicherort der Aktivitätsanalyse</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="227"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="235"/>
         <source>Application</source>
         <translation>Anwendung</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="302"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="316"/>
         <source>Files</source>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="334"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="347"/>
         <source>&amp;Change Path</source>
         <translation>Pfad ä&amp;ndern</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="336"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="349"/>
         <source>&amp;Move Item Up</source>
         <translation>Eintrag nach &amp;oben</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="337"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="350"/>
         <source>&amp;Move Item Down</source>
         <translation>Eintrag nach &amp;unten</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="339"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="352"/>
         <source>&amp;Set as Current</source>
         <translation>Als &amp;aktuell festlegen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="363"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="376"/>
         <source>Reset hidden messages</source>
         <translation>Ausgeblendete Meldungen zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="365"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="378"/>
         <source>Reset Application Options...</source>
         <translation>Programmoptionen zurücksetzen...</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="376"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="389"/>
         <source>Secure Path Manager</source>
         <translation>Verwaltung sicherer Pfade</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="509"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="522"/>
         <source>Set as Current</source>
         <translation>Als aktuell festlegen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="696"/>
-        <location filename="../Src/ZkApplicationTab.cpp" line="837"/>
-        <location filename="../Src/ZkApplicationTab.cpp" line="990"/>
-        <location filename="../Src/ZkApplicationTab.cpp" line="1147"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="709"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="850"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="1003"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="1160"/>
         <source>Zentrik</source>
         <translation>Zentrik</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="697"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="710"/>
         <source>No color book directory is specified.
 The default color book directory will be used.</source>
         <translation>Es ist kein Farbbuchordner angegeben.
 Der Standardordner für Farbbücher wird verwendet.</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="778"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="791"/>
         <source>Select a File</source>
         <translation>Datei auswählen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="838"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="851"/>
         <source>The folder &quot;%1&quot; cannot be stored in a search path: &quot;%2&quot; separates the folders of a search path and cannot be part of a folder&apos;s name.</source>
         <translation>Der Ordner &quot;%1&quot; kann nicht in einem Suchpfad gespeichert werden: &quot;%2&quot; trennt die Ordner eines Suchpfads und darf nicht Teil eines Ordnernamens sein.</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="910"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="923"/>
         <source>The selected file is not a regular file. Please select a different file.</source>
         <translation>Die ausgewählte Datei ist keine reguläre Datei. Bitte wählen Sie eine andere Datei.</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="912"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="925"/>
         <source>The selected file is larger than %1 MiB. Please select a different file.</source>
         <translation>Die ausgewählte Datei ist größer als %1 MiB. Bitte wählen Sie eine andere Datei.</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="989"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="1002"/>
         <source>The selected file does not contain any initialized layouts. Please select a different file.</source>
         <translation>Die gewählte Datei enthält keine initialisierten Layouts. Bitte wählen Sie eine andere Datei.</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="1148"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="1161"/>
         <source>Path does not exist : </source>
         <translation>Pfad existiert nicht: </translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="1148"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="1161"/>
         <source>
 
 Are you sure you want to use this value ?</source>
@@ -386,32 +386,32 @@ Are you sure you want to use this value ?</source>
 Möchten Sie diesen Wert wirklich verwenden?</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="1150"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="1163"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="1151"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="1164"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="1247"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="1260"/>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="356"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="369"/>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="358"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="371"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkApplicationTab.cpp" line="360"/>
+        <location filename="../Src/ZkApplicationTab.cpp" line="373"/>
         <source>Actions</source>
         <translation>Aktionen</translation>
     </message>
@@ -553,261 +553,261 @@ Möchten Sie diesen Wert wirklich verwenden?</translation>
 <context>
     <name>ZkGeneralTab</name>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="83"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="84"/>
         <source>Zentrik QS 2018 Drawing (*.dwg)</source>
         <translation>Zentrik QS 2018 Zeichnung (*.dwg)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="83"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="84"/>
         <source>Zentrik 2018 Drawing (*.dwg)</source>
         <translation>Zentrik 2018 Zeichnung (*.dwg)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="84"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="85"/>
         <source>Zentrik 2013/QS2013 Drawing (*.dwg)</source>
         <translation>Zentrik 2013/QS2013 Zeichnung (*.dwg)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="85"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="86"/>
         <source>Zentrik 2010/QS2010 Drawing (*.dwg)</source>
         <translation>Zentrik 2010/QS2010 Zeichnung (*.dwg)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="86"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="87"/>
         <source>Zentrik 2007/QS2007 Drawing (*.dwg)</source>
         <translation>Zentrik 2007/QS2007 Zeichnung (*.dwg)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="87"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="88"/>
         <source>Zentrik 2004/QS2004 Drawing (*.dwg)</source>
         <translation>Zentrik 2004/QS2004 Zeichnung (*.dwg)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="88"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="89"/>
         <source>Zentrik 2000/QS2000 Drawing (*.dwg)</source>
         <translation>Zentrik 2000/QS2000 Zeichnung (*.dwg)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="89"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="90"/>
         <source>Zentrik R14/QS98/QS97 Drawing (*.dwg)</source>
         <translation>Zentrik R14/QS98/QS97 Zeichnung (*.dwg)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="90"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="91"/>
         <source>Zentrik Drawing Template (*.dwt)</source>
         <translation>Zentrik Zeichnungsvorlage (*.dwt)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="91"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="92"/>
         <source>Zentrik QS 2018 DXF (*.dxf)</source>
         <translation>Zentrik QS 2018 DXF (*.dxf)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="91"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="92"/>
         <source>Zentrik 2018 DXF (*.dxf)</source>
         <translation>Zentrik 2018 DXF (*.dxf)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="92"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="93"/>
         <source>Zentrik 2013/QS2013 DXF (*.dxf)</source>
         <translation>Zentrik 2013/QS2013 DXF (*.dxf)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="93"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="94"/>
         <source>Zentrik 2010/QS2010 DXF (*.dxf)</source>
         <translation>Zentrik 2010/QS2010 DXF (*.dxf)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="94"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="95"/>
         <source>Zentrik 2007/QS2007 DXF (*.dxf)</source>
         <translation>Zentrik 2007/QS2007 DXF (*.dxf)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="95"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="96"/>
         <source>Zentrik 2004/QS2004 DXF (*.dxf)</source>
         <translation>Zentrik 2004/QS2004 DXF (*.dxf)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="96"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="97"/>
         <source>Zentrik 2000/QS2000 DXF (*.dxf)</source>
         <translation>Zentrik 2000/QS2000 DXF (*.dxf)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="97"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="98"/>
         <source>Zentrik R12/QS2 DXF (*.dxf)</source>
         <translation>Zentrik R12/QS2 DXF (*.dxf)</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="108"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="109"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="199"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="200"/>
         <source>Needs restart application to take effect.</source>
         <translation>Wird nach einem Neustart der Anwendung wirksam.</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="217"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="218"/>
         <source>minutes</source>
         <translation>Minuten</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="220"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="221"/>
         <source>Automatically save every</source>
         <translation>Automatisch speichern alle</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="224"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="227"/>
         <source>File Save Precautions</source>
         <translation>Vorkehrungen beim Speichern</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="235"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="245"/>
         <source>Save As:</source>
         <translation>Speichern als:</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="244"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="254"/>
         <source>File Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="253"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="263"/>
         <source>Spacebar Customization</source>
         <translation>Leertaste anpassen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="254"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="264"/>
         <source>Enable spacebar hold to pan</source>
         <translation>Gedrückte Leertaste zum Schwenken verwenden</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="255"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="265"/>
         <source>Spacebar can allow you to pan and be the
 equivalent of the return key on your keyboard.</source>
         <translation>Mit der Leertaste können Sie schwenken, und sie kann
 der Eingabetaste Ihrer Tastatur entsprechen.</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="264"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="274"/>
         <source>Viewport Controls</source>
         <translation>Ansichtsfenster-Steuerelemente</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="264"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="274"/>
         <source>Display the Viewport Controls</source>
         <translation>Ansichtsfenster-Steuerelemente anzeigen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="270"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="280"/>
         <source>Change Graphic Engine</source>
         <translation>Grafik-Engine wechseln</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="272"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="282"/>
         <source>OpenGL Core Profile</source>
         <translation>OpenGL Core Profile</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="273"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="283"/>
         <source>Metal</source>
         <translation>Metal</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="275"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="285"/>
         <source>Graphics</source>
         <translation>Grafik</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="281"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="291"/>
         <source>Change the language shown in user interface and command input.</source>
         <translation>Sprache der Benutzeroberfläche und der Befehlseingabe ändern.</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="284"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="294"/>
         <source>Use system language</source>
         <translation>Systemsprache verwenden</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="287"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="297"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="294"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="304"/>
         <source>Enable quick secondary click as return key</source>
         <translation>Schnellen Sekundärklick als Eingabetaste verwenden</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="295"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="305"/>
         <source>By default secondary click (right click) displays the
 context menu.</source>
         <translation>Standardmäßig zeigt der Sekundärklick (Rechtsklick) das
 Kontextmenü an.</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="296"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="306"/>
         <source>Reverse zoom direction</source>
         <translation>Zoomrichtung umkehren</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="297"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="307"/>
         <source>Mouse &amp;&amp; Trackpad Customization</source>
         <translation>Maus &amp;&amp; Trackpad anpassen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="305"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="315"/>
         <source>Slower</source>
         <translation>Langsamer</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="306"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="316"/>
         <source>Faster</source>
         <translation>Schneller</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="314"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="324"/>
         <source>Zoom Adjustment</source>
         <translation>Zoomeinstellung</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="317"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="327"/>
         <source>Zoom speed:</source>
         <translation>Zoomgeschwindigkeit:</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="327"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="337"/>
         <source>Layout Elements</source>
         <translation>Layout-Elemente</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="328"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="338"/>
         <source>Create Viewports in new layouts</source>
         <translation>Ansichtsfenster in neuen Layouts erstellen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="329"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="339"/>
         <source>Show Page Setup Manager</source>
         <translation>Seiteneinrichtungs-Manager anzeigen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="335"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="345"/>
         <source>Notification</source>
         <translation>Mitteilungen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="336"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="346"/>
         <source>Show product messages from Halvorn in Notification Center</source>
         <translation>Produktmeldungen von Halvorn in der Mitteilungszentrale anzeigen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="341"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="351"/>
         <source>Window Elements</source>
         <translation>Fensterelemente</translation>
     </message>
     <message>
-        <location filename="../Src/ZkGeneralTab.cpp" line="341"/>
+        <location filename="../Src/ZkGeneralTab.cpp" line="351"/>
         <source>Show Rollover Tooltips</source>
         <translation>Rollover-QuickInfos anzeigen</translation>
     </message>
@@ -906,37 +906,43 @@ Kontextmenü an.</translation>
 <context>
     <name>ZkPreferencesDlg</name>
     <message>
-        <location filename="../Src/ZkPreferencesDlg.cpp" line="131"/>
+        <location filename="../Src/ZkPreferencesDlg.cpp" line="146"/>
         <source>Application Preferences</source>
         <translation>Programmeinstellungen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkPreferencesDlg.cpp" line="177"/>
+        <location filename="../Src/ZkPreferencesDlg.cpp" line="194"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../Src/ZkPreferencesDlg.cpp" line="178"/>
+        <location filename="../Src/ZkPreferencesDlg.cpp" line="195"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../Src/ZkPreferencesDlg.cpp" line="179"/>
+        <location filename="../Src/ZkPreferencesDlg.cpp" line="196"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../Src/ZkPreferencesDlg.cpp" line="248"/>
+        <location filename="../Src/ZkDialogLibrary.cpp" line="99"/>
+        <location filename="../Src/ZkPreferencesDlg.cpp" line="265"/>
         <source>Zentrik</source>
         <translation>Zentrik</translation>
     </message>
     <message>
-        <location filename="../Src/ZkPreferencesDlg.cpp" line="160"/>
+        <location filename="../Src/ZkDialogLibrary.cpp" line="100"/>
+        <source>The preferences cannot be opened: %1</source>
+        <translation>Die Einstellungen können nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../Src/ZkPreferencesDlg.cpp" line="177"/>
         <source>Pages</source>
         <translation>Seiten</translation>
     </message>
     <message>
-        <location filename="../Src/ZkPreferencesDlg.cpp" line="161"/>
+        <location filename="../Src/ZkPreferencesDlg.cpp" line="178"/>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
@@ -1315,7 +1321,7 @@ Kontextmenü an.</translation>
 <context>
     <name>ZkValueEditorFloat</name>
     <message>
-        <location filename="../Src/ZkValueEditorFloat.cpp" line="110"/>
+        <location filename="../Src/ZkValueEditorFloat.cpp" line="96"/>
         <source>Please enter a number from %1 to %2.</source>
         <translation>Bitte geben Sie eine Zahl von %1 bis %2 ein.</translation>
     </message>
@@ -1323,12 +1329,12 @@ Kontextmenü an.</translation>
 <context>
     <name>ZkValueEditorSlider</name>
     <message>
-        <location filename="../Src/ZkValueEditorSlider.cpp" line="226"/>
+        <location filename="../Src/ZkValueEditorSlider.cpp" line="227"/>
         <source>  %1</source>
         <translation>  %1</translation>
     </message>
     <message>
-        <location filename="../Src/ZkValueEditorSlider.cpp" line="247"/>
+        <location filename="../Src/ZkValueEditorSlider.cpp" line="248"/>
         <source>%1%2</source>
         <translation>%1%2</translation>
     </message>
