@@ -31,8 +31,10 @@ QString emptyText() { return emptyPathText(); }
 
 class Page {
 public:
-    Page() : driver(kApplicationRow)
+    // The dialog opened on `openedOn`, then turned to this page.
+    explicit Page(int openedOn = kApplicationRow) : driver(openedOn)
     {
+        driver.dialog().setPage(kApplicationRow);
         tree = driver.page()->findChild<QTreeWidget*>();
         const auto tools = driver.page()->findChildren<QToolButton*>();
         add = tools.value(0);
@@ -240,16 +242,20 @@ void TestApplicationTab::treeHasItsHeadingsInBothEditions()
 
 void TestApplicationTab::filesColumnTakesTheWidestEntry_data()
 {
+    QTest::addColumn<int>("openedOn");
     QTest::addColumn<QString>("expanded");
-    QTest::newRow("first view") << QString();
-    QTest::newRow("a heading expanded") << QStringLiteral("Support File Search Path");
+    QTest::newRow("first view") << kApplicationRow << QString();
+    QTest::newRow("a heading expanded") << kApplicationRow << QStringLiteral("Support File Search Path");
+    QTest::newRow("opened on another page") << 0 << QString();
 }
 
-// No entry is cut off, whether the tree shows only its headings or the entries below one.
+// No entry is cut off, whether the tree shows only its headings or the entries below one,
+// and whether the dialog opened on this page or came to it later.
 void TestApplicationTab::filesColumnTakesTheWidestEntry()
 {
+    QFETCH(int, openedOn);
     QFETCH(QString, expanded);
-    Page page;
+    Page page(openedOn);
     if (!expanded.isEmpty())
         page.item(expanded)->setExpanded(true);
     const QAbstractItemView* view = page.tree;  // where the entries' width is public

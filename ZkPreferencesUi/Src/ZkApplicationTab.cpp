@@ -165,6 +165,9 @@ protected:
 
     void showEvent(QShowEvent* event) override
     {
+        // The column follows its contents from the first show on. Sizing it earlier would
+        // measure every entry twice in each dialog, most of which never show this page.
+        header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         ZkxUiTreeWidget::showEvent(event);
         // Quietly: a view announces a new current entry, and this one is not new.
         if (m_asideCurrent.isValid()) {
@@ -263,10 +266,6 @@ bool ZkApplicationTab::createControls()
     if (headings[0])
         headings[0]->setSelected(true);
     tree->setCurrentItem(headings[0]);
-    // Sized to its contents only now, with the rows laid out: setting the current row and
-    // laying out the rows would each have measured the column over all its entries.
-    tree->doItemsLayout();
-    tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     updateButtonStates();
     return true;
 }
