@@ -1,8 +1,10 @@
 #include "ZkStateFile.h"
 
+#include <ZkUserDefaults.h>
 #include <zkhost.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -16,11 +18,25 @@ void ZkStateFile::load()
     m_problems.clear();
     if (zkhost::loadState(m_path, &error, &m_problems)) {
         m_notSavedReason = zkhost::stateSaveProblem(m_path);
+        m_partlyLoaded = !m_problems.isEmpty();
     } else {
         m_problems.prepend(error);
         m_notSavedReason = tr("%1 could not be read and is left as it is").arg(m_path);
     }
     m_loaded = zkhost::stateDocument();
+}
+
+void ZkStateFile::keepWhatDidNotLoad()
+{
+    if (!m_partlyLoaded || !m_notSavedReason.isEmpty())
+        return;
+    m_partlyLoaded = false;
+    const QString kept = ZkUserDefaults::keepingPath(m_path);
+    QFile file(m_path);
+    if (file.copy(kept))
+        m_problems << tr("%1: the file as it was, with the entries that did not load, is kept as %2").arg(m_path, kept);
+    else
+        m_notSavedReason = tr("%1 could not be kept as %2 (%3) and is left as it is").arg(m_path, kept, file.errorString());
 }
 
 bool ZkStateFile::settle(QWidget* window)

@@ -21,6 +21,10 @@ public:
     const QStringList& problems() const { return m_problems; }
     // Why the changes of this run will not reach the file; empty when they will.
     const QString& notSavedReason() const { return m_notSavedReason; }
+    // A save writes only what loaded: when some entries did not, this keeps the file as it
+    // was beside it (see ZkUserDefaults::keepingPath) and adds a problem that says where,
+    // or, when no copy can be made, leaves the file as it is.
+    void keepWhatDidNotLoad();
 
     // Off where nobody can answer a question (no screen to show it on).
     void setAsking(bool asking) { m_asking = asking; }
@@ -42,6 +46,7 @@ private:
     QStringList m_problems;
     QString m_notSavedReason;
     QByteArray m_loaded;  // the host state as loaded, to tell whether it changed
+    bool m_partlyLoaded = false;  // entries were skipped and no copy is kept yet
     bool m_asking = true;
     bool m_settled = false;
     QString m_failure;

@@ -277,6 +277,8 @@ int main(int argc, char** argv)
 
     ZkStateFile state(options->statePath);
     state.load();
+    if (options->screenshotDir.isEmpty())
+        state.keepWhatDidNotLoad();
     for (const QString& problem : state.problems())
         printError(problem);
     if (!state.notSavedReason().isEmpty())

@@ -28,6 +28,9 @@ public:
     // that could not be written, and why; standard error hears of them in any case. An
     // empty listener stops it.
     static void setProblemListener(std::function<void(const QString& message)> listener);
+    // Where a copy of `path` is kept before the file is replaced: `path`.broken, or
+    // .broken-2, -3, ... when an earlier copy is there.
+    static QString keepingPath(const QString& path);
 
     // The files `domain`.json and the global domain's in `folder`.
     ZkUserDefaults(const QString& folder, const QString& domain);

@@ -129,6 +129,7 @@ private slots:
     void quitSavesAStateThatLoadsAgain();
     void brokenStateIsReportedAndKept();
     void projectWithoutANameIsNamedOnStandardErrorAndInTheHistory();
+    void partlyLoadedStateIsKeptBeforeItIsReplaced();
     void pageOutOfRangeIsRefused();
     void languageChoiceThatCannotBeStoredIsReportedInTheHistory();
     void unsavedChangesAreReportedWhereNobodyCanAnswer_data();
@@ -201,6 +202,37 @@ void TestDemoHost::projectWithoutANameIsNamedOnStandardErrorAndInTheHistory()
     const Run run = zentrik({"--state", state, "--command", "QUIT"});
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.err.contains("zentrik: " + warning), qPrintable(run.err));
+}
+
+// Quitting saves the state without the entry that did not load; the file as it was stays
+// beside it, once, and screenshots make no copy.
+void TestDemoHost::partlyLoadedStateIsKeptBeforeItIsReplaced()
+{
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("state.json"));
+    const QByteArray original = R"({"version": 1, "preferenceData": {"projects": [{"name": "", "folders": ["/site"]}]}})";
+    writeFile(state, original);
+    const QString kept = state + QStringLiteral(".broken");
+
+    const Run shots = zentrik({"--state", state, "--screenshot", dir.filePath("shots")});
+    QCOMPARE(shots.exitCode, 0);
+    QVERIFY(!QFile::exists(kept));
+
+    const Run first = zentrik({"--state", state, "--command", "QUIT"});
+    QCOMPARE(first.exitCode, 0);
+    QVERIFY2(first.err.contains(state + ": the file as it was, with the entries that did not load, is kept as " + kept),
+             qPrintable(first.err));
+    QFile copy(kept);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), original);
+    QFile saved(state);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(!saved.readAll().contains("/site"));
+
+    const Run second = zentrik({"--state", state, "--command", "QUIT"});
+    QCOMPARE(second.exitCode, 0);
+    QVERIFY2(!second.err.contains("kept as"), qPrintable(second.err));
+    QCOMPARE(QDir(dir.path()).entryList({"state.json*"}, QDir::Files), QStringList({"state.json", "state.json.broken"}));
 }
 
 void TestDemoHost::pageOutOfRangeIsRefused()

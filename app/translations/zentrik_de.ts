@@ -88,28 +88,38 @@
 <context>
     <name>ZkStateFile</name>
     <message>
-        <location filename="../ZkStateFile.cpp" line="21"/>
+        <location filename="../ZkStateFile.cpp" line="24"/>
         <source>%1 could not be read and is left as it is</source>
         <translation>%1 konnte nicht gelesen werden und bleibt unverändert</translation>
     </message>
     <message>
-        <location filename="../ZkStateFile.cpp" line="41"/>
+        <location filename="../ZkStateFile.cpp" line="37"/>
+        <source>%1: the file as it was, with the entries that did not load, is kept as %2</source>
+        <translation>%1: Die Datei, wie sie war, wird mit den Einträgen, die nicht geladen wurden, als %2 aufbewahrt</translation>
+    </message>
+    <message>
+        <location filename="../ZkStateFile.cpp" line="39"/>
+        <source>%1 could not be kept as %2 (%3) and is left as it is</source>
+        <translation>%1 konnte nicht als %2 aufbewahrt werden (%3) und bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <location filename="../ZkStateFile.cpp" line="57"/>
         <source>the changes of this session were not saved: %1</source>
         <translation>die Änderungen dieser Sitzung wurden nicht gespeichert: %1</translation>
     </message>
     <message>
-        <location filename="../ZkStateFile.cpp" line="53"/>
-        <location filename="../ZkStateFile.cpp" line="82"/>
+        <location filename="../ZkStateFile.cpp" line="69"/>
+        <location filename="../ZkStateFile.cpp" line="98"/>
         <source>Zentrik</source>
         <translation>Zentrik</translation>
     </message>
     <message>
-        <location filename="../ZkStateFile.cpp" line="53"/>
+        <location filename="../ZkStateFile.cpp" line="69"/>
         <source>The changes of this session have not been saved.</source>
         <translation>Die Änderungen dieser Sitzung wurden nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../ZkStateFile.cpp" line="55"/>
+        <location filename="../ZkStateFile.cpp" line="71"/>
         <source>%1.
 
 Save them to another file, or discard them?</source>
@@ -118,22 +128,22 @@ Save them to another file, or discard them?</source>
 In einer anderen Datei speichern oder verwerfen?</translation>
     </message>
     <message>
-        <location filename="../ZkStateFile.cpp" line="56"/>
+        <location filename="../ZkStateFile.cpp" line="72"/>
         <source>Save to Another File...</source>
         <translation>In anderer Datei speichern...</translation>
     </message>
     <message>
-        <location filename="../ZkStateFile.cpp" line="75"/>
+        <location filename="../ZkStateFile.cpp" line="91"/>
         <source>Save Host State</source>
         <translation>Host-Zustand speichern</translation>
     </message>
     <message>
-        <location filename="../ZkStateFile.cpp" line="76"/>
+        <location filename="../ZkStateFile.cpp" line="92"/>
         <source>Host state (*.json)</source>
         <translation>Host-Zustand (*.json)</translation>
     </message>
     <message>
-        <location filename="../ZkStateFile.cpp" line="82"/>
+        <location filename="../ZkStateFile.cpp" line="98"/>
         <source>The host state could not be saved.
 
 %1</source>
@@ -145,27 +155,27 @@ In einer anderen Datei speichern oder verwerfen?</translation>
 <context>
     <name>ZkUserDefaults</name>
     <message>
-        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="92"/>
+        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="83"/>
         <source>the unreadable file could not be kept as %1: %2</source>
         <translation>die unlesbare Datei konnte nicht als %1 aufbewahrt werden: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="93"/>
+        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="84"/>
         <source>%1 could not be read; it is kept as %2</source>
         <translation>%1 konnte nicht gelesen werden; sie wird als %2 aufbewahrt</translation>
     </message>
     <message>
-        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="102"/>
+        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="93"/>
         <source>%1 is a folder</source>
         <translation>%1 ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="106"/>
+        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="97"/>
         <source>%1 is not a folder</source>
         <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
-        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="119"/>
+        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="110"/>
         <source>the folder %1 could not be made</source>
         <translation>der Ordner %1 konnte nicht angelegt werden</translation>
     </message>

@@ -72,21 +72,12 @@ bool isUnreadable(const QString& path)
     return error.error != QJsonParseError::NoError || !document.isObject();
 }
 
-// A copy kept at an earlier time stays as it is.
-QString unusedKeepName(const QString& path)
-{
-    QString name = path + QStringLiteral(".broken");
-    for (int n = 2; QFileInfo::exists(name); ++n)
-        name = path + QStringLiteral(".broken-") + QString::number(n);
-    return name;
-}
-
 // Copies an unreadable file aside before it is replaced; answers why that failed, if it did.
 QString keepUnreadable(const QString& path)
 {
     if (!isUnreadable(path))
         return QString();
-    const QString kept = unusedKeepName(path);
+    const QString kept = ZkUserDefaults::keepingPath(path);
     QFile file(path);
     if (!file.copy(kept))
         return ZkUserDefaults::tr("the unreadable file could not be kept as %1: %2").arg(kept, file.errorString());
@@ -148,6 +139,15 @@ QString ZkUserDefaults::standardFolder()
 void ZkUserDefaults::setProblemListener(std::function<void(const QString&)> listener)
 {
     standardStore().problemListener = std::move(listener);
+}
+
+// A copy kept at an earlier time stays as it is.
+QString ZkUserDefaults::keepingPath(const QString& path)
+{
+    QString name = path + QStringLiteral(".broken");
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = path + QStringLiteral(".broken-") + QString::number(n);
+    return name;
 }
 
 ZkUserDefaults::ZkUserDefaults(const QString& folder, const QString& domain)
