@@ -65,10 +65,10 @@ DialogLibrary& library()
     return instance;
 }
 
-// The library's function named `name`, of the type of `forwarder`, the module's own
-// function of that name.
+// The library's function named `name`, of the type of the module's own function of that
+// name, which is passed for its type alone.
 template <typename Function>
-Function* dialogFunction(Function* forwarder, const char* name)
+Function* dialogFunction(Function* /*forwarder*/, const char* name)
 {
     return reinterpret_cast<Function*>(library().symbol(name));
 }
