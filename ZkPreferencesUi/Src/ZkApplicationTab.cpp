@@ -17,7 +17,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTreeWidgetItemIterator>
@@ -105,23 +104,16 @@ QVariantList itemData(const QTreeWidgetItem* item)
     return values.size() == 3 ? values : QVariantList();
 }
 
-// The square of the strip with magenta made transparent. Every tree item shows one, so each
-// is cut once per process and kept in Qt's pixmap cache; the strip is always the same image.
+// The square of the strip with magenta made transparent.
 QPixmap stripSquare(const QImage& strip, int number)
 {
-    const QString key = QStringLiteral("ZkApplicationTab/core_prefdlg@%1x/%2").arg(strip.devicePixelRatio()).arg(number);
-    QPixmap cached;
-    if (QPixmapCache::find(key, &cached))
-        return cached;
     const int side = strip.height();
     QImage square = strip.copy(side * number, 0, side, side).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
             if ((square.pixel(x, y) & 0xFFFFFF) == 0xFF00FF)
                 square.setPixel(x, y, 0);
-    cached = QPixmap::fromImage(square);
-    QPixmapCache::insert(key, cached);
-    return cached;
+    return QPixmap::fromImage(square);
 }
 
 // The item after `item` in tree order when it is still in `item`'s group.
@@ -237,8 +229,8 @@ const ZkApplicationTab::Node ZkApplicationTab::FileTabNodes[kNodeCount] = {
 
 ZkApplicationTab::ZkApplicationTab(QWidget* parent) : ZkPreferencePage(tr("Application"), parent)
 {
-    // Read once per process: QPixmap keeps it in Qt's pixmap cache, with the squares cut from
-    // it. Qt takes "@2x" files by itself for icons, not for images such as the strip.
+    // Read once per process: QPixmap keeps it in Qt's pixmap cache. Qt takes "@2x" files by
+    // itself for icons, not for images such as the strip.
     const QString strip = qGuiApp->devicePixelRatio() > 1 ? QStringLiteral(":/images/core_prefdlg@2x.bmp")
                                                           : QStringLiteral(":/images/core_prefdlg.bmp");
     iconStrip = std::make_unique<QImage>(QPixmap(strip, "BMP").toImage());
@@ -450,9 +442,14 @@ void ZkApplicationTab::setItemIcon(QTreeWidgetItem* item, int n)
     QIcon icon;
     const int squares = iconStrip->height() > 0 ? iconStrip->width() / iconStrip->height() : 0;
     if (n > 0 && n <= squares) {
-        icon.addPixmap(stripSquare(*iconStrip, n - 1), QIcon::Normal, QIcon::Off);
-        if (n >= 13 && n <= 22)
-            icon.addPixmap(stripSquare(*iconStrip, n), QIcon::Normal, QIcon::On);
+        // Every item shows one of them, and the strip is always the same image.
+        const QString key = QStringLiteral("ZkApplicationTab/%1x/%2").arg(iconStrip->devicePixelRatio()).arg(n);
+        icon = ZkPreferencesUtils::sharedIcon(key, [this, n] {
+            QIcon made(stripSquare(*iconStrip, n - 1));
+            if (n >= 13 && n <= 22)
+                made.addPixmap(stripSquare(*iconStrip, n), QIcon::Normal, QIcon::On);
+            return made;
+        });
     }
     item->setIcon(0, icon);
     QVariantList data = itemData(item);

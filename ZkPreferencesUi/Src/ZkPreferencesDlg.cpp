@@ -5,6 +5,7 @@
 #include "ZkGeneralTab.h"
 #include "ZkLookAndFeelTab.h"
 #include "ZkPreferencesUi.h"
+#include "ZkPreferencesUtils.h"
 #include "ZkSearchWidgetBox.h"
 #include "ZkSettingsTab.h"
 #include "ZkUnitsAndGuidesTab.h"
@@ -96,11 +97,14 @@ QIcon pageIcon(const QString& name)
 {
     // An icon finds "@2x" files only beside a file it reads itself, so the sharper picture
     // of a high-density screen is added here, read with its format known as well.
+    const bool sharp = qGuiApp->devicePixelRatio() > 1;
     const QString base = QStringLiteral(":/images/") + name;
-    QIcon icon(QPixmap(base + QStringLiteral(".png"), "PNG"));
-    if (qGuiApp->devicePixelRatio() > 1)
-        icon.addPixmap(QPixmap(base + QStringLiteral("@2x.png"), "PNG"));
-    return icon;
+    return ZkPreferencesUtils::sharedIcon(base + (sharp ? QStringLiteral("@2x") : QString()), [&base, sharp] {
+        QIcon icon(QPixmap(base + QStringLiteral(".png"), "PNG"));
+        if (sharp)
+            icon.addPixmap(QPixmap(base + QStringLiteral("@2x.png"), "PNG"));
+        return icon;
+    });
 }
 
 void appendTabStops(const QLayout* layout, QList<QWidget*>& stops);

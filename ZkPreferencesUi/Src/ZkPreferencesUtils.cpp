@@ -7,6 +7,7 @@
 #include <zkwin.h>
 
 #include <QByteArray>
+#include <QHash>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -152,6 +153,15 @@ void ZkPreferencesUtils::setAdaptiveDegradationStatus(bool on)
     mode.restype = RTSHORT;
     mode.resval.rint = on ? 1 : 2;
     zkedSetVar(L"*FRAMEINTERACTIVITYMODE", &mode);
+}
+
+QIcon ZkPreferencesUtils::sharedIcon(const QString& key, const std::function<QIcon()>& make)
+{
+    static QHash<QString, QIcon> icons;
+    auto found = icons.constFind(key);
+    if (found == icons.cend())
+        found = icons.insert(key, make());
+    return *found;
 }
 
 void getRoamableSupportFolder(char* buffer, int size)

@@ -1,7 +1,12 @@
-// Host dialogs, colours, graphics settings and user files that the preference pages share.
+// Host dialogs, colours, graphics settings, user files and icons that the preference pages share.
 #pragma once
 
 #include "ZkPreferencesUi.h"
+
+#include <QIcon>
+#include <QString>
+
+#include <functional>
 
 class ZkCmColor;
 class ZkDbObjectId;
@@ -39,6 +44,11 @@ bool getColorData(const ZkCmColor& color, unsigned int& rgbOut, const ZkDbObject
 
 bool getAdaptiveDegradationStatus();
 void setAdaptiveDegradationStatus(bool on);
+
+// The icon kept under `key` for the rest of the process, made by `make` at the first call:
+// icons that every dialog shows alike (page icons, colour swatches, the files tree's) are
+// made once, not once per dialog and item.
+QIcon sharedIcon(const QString& key, const std::function<QIcon()>& make);
 
 } // namespace ZkPreferencesUtils
 

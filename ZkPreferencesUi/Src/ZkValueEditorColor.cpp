@@ -66,10 +66,13 @@ bool ZkValueEditorColor::updateProxyValue()
 
 void ZkValueEditorColor::insertColorItem(int index, unsigned int color, const QString& name)
 {
-    QPixmap swatch(kSwatchSize, kSwatchSize);
-    swatch.fill(QColor(red(color), green(color), blue(color)));
+    const QIcon swatch = ZkPreferencesUtils::sharedIcon(QStringLiteral("ZkValueEditorColor/%1").arg(color), [color] {
+        QPixmap square(kSwatchSize, kSwatchSize);
+        square.fill(QColor(red(color), green(color), blue(color)));
+        return QIcon(square);
+    });
     const QString text = name.isEmpty() ? tr(" %1,%2,%3").arg(red(color)).arg(green(color)).arg(blue(color)) : name;
-    m_comboBox->insertItem(index, QIcon(swatch), text);
+    m_comboBox->insertItem(index, swatch, text);
 }
 
 int ZkValueEditorColor::indexOfColor(unsigned int color) const { return int(m_colors.indexOf(color)); }
