@@ -158,10 +158,9 @@ void ZkPreferencesUtils::setAdaptiveDegradationStatus(bool on)
 QIcon ZkPreferencesUtils::sharedIcon(const QString& key, const std::function<QIcon()>& make)
 {
     static QHash<QString, QIcon> icons;
-    auto found = icons.constFind(key);
-    if (found == icons.cend())
-        found = icons.insert(key, make());
-    return *found;
+    if (const auto found = icons.constFind(key); found != icons.cend())
+        return *found;
+    return *icons.insert(key, make());
 }
 
 void getRoamableSupportFolder(char* buffer, int size)
