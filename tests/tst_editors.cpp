@@ -158,6 +158,8 @@ private slots:
     void sliderLayoutFollowsTheSettings_data();
     void sliderLayoutFollowsTheSettings();
     void sliderTopRowHoldsCaptionAndEditBoxWithUnit();
+    void smallFontIsANewLabelsFontLightAtNinePoints_data();
+    void smallFontIsANewLabelsFontLightAtNinePoints();
     void sliderLabelPushesTheSliderRight();
     void sliderLayoutTakesChangesMadeAfterConstruction_data();
     void sliderLayoutTakesChangesMadeAfterConstruction();
@@ -562,6 +564,32 @@ void TestEditors::sliderLayoutFollowsTheSettings()
     }
     if (QLayoutItem* max = grid->itemAtPosition(1, 1))
         QCOMPARE(max->alignment(), Qt::AlignRight);
+}
+
+void TestEditors::smallFontIsANewLabelsFontLightAtNinePoints_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QFont>("font");
+    QTest::newRow("application font") << QString() << QFont(QStringLiteral("Serif"), 21, QFont::Bold, true);
+    QTest::newRow("font for labels") << QStringLiteral("QLabel") << QFont(QStringLiteral("Monospace"), 17);
+    QTest::newRow("font for the toolkit's labels") << QStringLiteral("ZkxUiLabel") << QFont(QStringLiteral("Sans"), 19);
+}
+
+void TestEditors::smallFontIsANewLabelsFontLightAtNinePoints()
+{
+    QFETCH(QString, className);
+    QFETCH(QFont, font);
+    const QFont applicationFont = QApplication::font();
+    const QByteArray name = className.toLatin1();
+    QApplication::setFont(font, className.isEmpty() ? nullptr : name.constData());
+    QFont expected = ZkxUiLabel().font();
+    expected.setWeight(QFont::Light);
+    expected.setPointSize(9);
+    const QFont small = zkSmallFont();
+    QApplication::setFont(applicationFont);
+    QCOMPARE(small, expected);
+    QCOMPARE(small.resolveMask(), expected.resolveMask());
+    QCOMPARE(small.italic(), expected.italic());
 }
 
 void TestEditors::sliderTopRowHoldsCaptionAndEditBoxWithUnit()

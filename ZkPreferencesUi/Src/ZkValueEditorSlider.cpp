@@ -64,9 +64,11 @@ void addIfAny(QBoxLayout* layout, QWidget* widget, Qt::Alignment alignment)
 
 } // namespace
 
+// A new label's font is the application's, none of it set on the label; a label made only to
+// read its font cost every dialog some fifty widgets made and destroyed.
 QFont zkSmallFont()
 {
-    QFont font = ZkxUiLabel().font();
+    QFont font;
     font.setWeight(QFont::Light);
     font.setPointSize(9);
     return font;
