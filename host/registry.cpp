@@ -238,12 +238,12 @@ LSTATUS RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD, REGSAM access, PHKEY resu
     *result = nullptr;
     if (const auto answer = chosenAnswer("RegOpenKeyExW"))
         return LSTATUS(answer->toInt());
-    const QString path = fullPath(key, subKey);
-    if (path.isEmpty())
+    const QString id = fullPath(key, subKey).toLower();
+    if (id.isEmpty())
         return ERROR_INVALID_HANDLE;
-    if (!reg().keys.contains(path.toLower()))
+    if (!reg().keys.contains(id))
         return ERROR_FILE_NOT_FOUND;
-    *result = openHandle(path.toLower(), access);
+    *result = openHandle(id, access);
     return ERROR_SUCCESS;
 }
 
@@ -258,14 +258,15 @@ LSTATUS RegCreateKeyEx(HKEY key, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM ac
     const QString path = fullPath(key, subKey);
     if (path.isEmpty())
         return ERROR_INVALID_HANDLE;
-    const bool exists = reg().keys.contains(path.toLower());
+    const QString id = path.toLower();
+    const bool exists = reg().keys.contains(id);
     if (!exists) {
         logCall("RegCreateKeyEx", {path});
         createKey(path);
     }
     if (disposition)
         *disposition = exists ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
-    *result = openHandle(path.toLower(), access);
+    *result = openHandle(id, access);
     return ERROR_SUCCESS;
 }
 

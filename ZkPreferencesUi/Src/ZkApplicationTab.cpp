@@ -348,7 +348,11 @@ ZkxUiToolButton* ZkApplicationTab::createToolButton(const QString& icon, const Q
 {
     auto* button = new ZkxUiToolButton(this);
     button->setAccessibleName(name);
-    button->setIcon(QIcon(icon));
+    // Read once per process, as the page icons are; an icon looks for its "@2x" file only on a
+    // high-density screen.
+    const bool sharp = qGuiApp->devicePixelRatio() > 1;
+    button->setIcon(ZkPreferencesUtils::sharedIcon(icon + (sharp ? QStringLiteral("@2x") : QString()),
+                                                   [&icon] { return QIcon(icon); }));
     button->setIconSize(QSize(23, 23));
     button->setMinimumSize(30, 23);
     button->setMaximumSize(30, 23);
