@@ -95,6 +95,16 @@ QString labelAt(QGridLayout* grid, int row, int column)
     return label ? label->text() : QStringLiteral("<none>");
 }
 
+void collectWidgets(const QLayout* layout, QList<QWidget*>& widgets)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        if (const QLayout* inner = layout->itemAt(i)->layout())
+            collectWidgets(inner, widgets);
+        else if (QWidget* widget = layout->itemAt(i)->widget())
+            widgets << widget;
+    }
+}
+
 bool isSmall(const QWidget* widget)
 {
     return widget->font().weight() == QFont::Light && widget->font().pointSize() == 9;
@@ -598,6 +608,12 @@ void TestEditors::sliderTopRowHoldsCaptionAndEditBoxWithUnit()
     settings.caption = QStringLiteral("Grip size");
     QWidget parent;
     ZkValueEditorSlider editor(new MemoryIntegerProxy(5, 1, 255), settings, &parent);
+    // Before the layout is placed its widgets already belong to the widget the editor was given.
+    QList<QWidget*> laidOut;
+    collectWidgets(editor.getLayout(), laidOut);
+    QCOMPARE(laidOut.size(), 6);
+    for (const QWidget* widget : std::as_const(laidOut))
+        QCOMPARE(widget->parentWidget(), &parent);
     place(parent, &editor);
     QLayout* row = topRowOf(&editor);
     QVERIFY(row);

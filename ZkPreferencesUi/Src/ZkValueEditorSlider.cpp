@@ -27,9 +27,9 @@ Layout* tightLayout()
     return layout;
 }
 
-ZkxUiLabel* smallLabel(const QString& text)
+ZkxUiLabel* smallLabel(const QString& text, QWidget* parent)
 {
-    auto* label = new ZkxUiLabel(text);
+    auto* label = new ZkxUiLabel(text, parent);
     label->setFont(zkSmallFont());
     return label;
 }
@@ -146,7 +146,7 @@ void ZkValueEditorSlider::buildLayout()
     ZkxUiLabel* leftLabel = createLeftLabel();
     ZkxUiLabel* captionLabel = nullptr;
     if (hasFlag(m_settings, ZkSliderSettings::Caption) && !m_settings.caption.isEmpty()) {
-        captionLabel = smallLabel(m_settings.caption);
+        captionLabel = smallLabel(m_settings.caption, editorParent());
         // A caption is the only text of a slider that has no label: it names the slider.
         if (m_slider->accessibleName().isEmpty())
             m_slider->setAccessibleName(m_settings.caption);
@@ -154,7 +154,7 @@ void ZkValueEditorSlider::buildLayout()
     if (hasFlag(m_settings, ZkSliderSettings::EditBox))
         createEditBox();
     if (hasFlag(m_settings, ZkSliderSettings::ValueLabel))
-        m_valueLabel = smallLabel(withUnit(m_slider->value()));
+        m_valueLabel = smallLabel(withUnit(m_slider->value()), editorParent());
     m_slider->setTickInterval((m_slider->maximum() - m_slider->minimum()) / kTickSections);
     arrange(leftLabel, captionLabel);
 }
@@ -170,14 +170,17 @@ ZkxUiLabel* ZkValueEditorSlider::createLeftLabel()
     }
     if (text.isEmpty())
         return nullptr;
-    auto* label = new ZkxUiLabel(text);
+    auto* label = new ZkxUiLabel(text, editorParent());
     attachLabel(label, m_slider);
     return label;
 }
 
+// The widget the editor was given; the labels and the edit box are its children, as the slider is.
+QWidget* ZkValueEditorSlider::editorParent() const { return qobject_cast<QWidget*>(parent()); }
+
 void ZkValueEditorSlider::createEditBox()
 {
-    m_editBox = new ZkxUiEdit(ZkIntegerInput::textOf(m_slider->value()));
+    m_editBox = new ZkxUiEdit(ZkIntegerInput::textOf(m_slider->value()), editorParent());
     m_editBox->setAlignment(Qt::AlignRight);
     m_editBox->setFont(zkSmallFont());
     m_editBox->setFixedSize(kEditWidth, kEditHeight);
@@ -217,7 +220,7 @@ QLayout* ZkValueEditorSlider::buildTopRow(ZkxUiLabel* leftLabel, ZkxUiLabel* cap
     addIfAny(row, m_valueLabel, Qt::AlignRight);
     addIfAny(row, m_editBox, Qt::AlignRight);
     if (m_editBox && !m_settings.unit.isEmpty())
-        row->addWidget(smallLabel(m_settings.unit), 0, Qt::AlignRight);
+        row->addWidget(smallLabel(m_settings.unit, editorParent()), 0, Qt::AlignRight);
     return row;
 }
 
@@ -227,11 +230,11 @@ QLayout* ZkValueEditorSlider::buildSliderGrid()
     grid->addWidget(m_slider, 0, 0, 1, 2);
     if (hasFlag(m_settings, ZkSliderSettings::MinLabel)) {
         const QString text = limitText(m_settings.minText, m_slider->minimum(), tr("  %1"));
-        grid->addWidget(smallLabel(text), 1, 0, Qt::AlignLeft);
+        grid->addWidget(smallLabel(text, editorParent()), 1, 0, Qt::AlignLeft);
     }
     if (hasFlag(m_settings, ZkSliderSettings::MaxLabel)) {
         const QString text = limitText(m_settings.maxText, m_slider->maximum(), QStringLiteral("%1"));
-        grid->addWidget(smallLabel(text), 1, 1, Qt::AlignRight);
+        grid->addWidget(smallLabel(text, editorParent()), 1, 1, Qt::AlignRight);
     }
     return grid;
 }

@@ -40,6 +40,7 @@ private:
     void buildLayout();
     ZkxUiLabel* createLeftLabel();
     void createEditBox();
+    QWidget* editorParent() const;
     void arrange(ZkxUiLabel* leftLabel, ZkxUiLabel* captionLabel);
     QLayout* buildTopRow(ZkxUiLabel* leftLabel, ZkxUiLabel* captionLabel);
     QLayout* buildSliderGrid();
