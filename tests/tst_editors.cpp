@@ -583,6 +583,7 @@ void TestEditors::smallFontIsANewLabelsFontLightAtNinePoints_data()
     QTest::newRow("application font") << QString() << QFont(QStringLiteral("Serif"), 21, QFont::Bold, true);
     QTest::newRow("font for labels") << QStringLiteral("QLabel") << QFont(QStringLiteral("Monospace"), 17);
     QTest::newRow("font for the toolkit's labels") << QStringLiteral("ZkxUiLabel") << QFont(QStringLiteral("Sans"), 19);
+    QTest::newRow("font for widgets") << QStringLiteral("QWidget") << QFont(QStringLiteral("Serif"), 23);
 }
 
 void TestEditors::smallFontIsANewLabelsFontLightAtNinePoints()
