@@ -150,7 +150,10 @@ void TestGeneralTab::restartNotesShowTheInfoIcon()
         auto* iconLabel = qobject_cast<QLabel*>(label->parentWidget()->childAt(label->x() - 8, label->geometry().center().y()));
         QVERIFY(iconLabel);
         QCOMPARE(iconLabel->size(), QSize(16, 16));
-        QVERIFY(!iconLabel->pixmap().isNull());
+        const auto premultiplied = QImage::Format_ARGB32_Premultiplied;  // as a pixmap holds it
+        const QImage info = QImage(QStringLiteral(":/images/info_icon.png")).convertToFormat(premultiplied);
+        QVERIFY(!info.isNull());
+        QCOMPARE(iconLabel->pixmap().toImage().convertToFormat(premultiplied), info);
     }
     QCOMPARE(notes, 2);
 }

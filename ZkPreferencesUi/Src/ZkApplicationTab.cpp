@@ -229,11 +229,12 @@ const ZkApplicationTab::Node ZkApplicationTab::FileTabNodes[kNodeCount] = {
 
 ZkApplicationTab::ZkApplicationTab(QWidget* parent) : ZkPreferencePage(tr("Application"), parent)
 {
-    // Read once per process: QPixmap keeps it in Qt's pixmap cache. Qt takes "@2x" files by
-    // itself for icons, not for images such as the strip.
+    // Read once per process. Qt takes "@2x" files by itself for icons, not for images such as
+    // the strip.
     const QString strip = qGuiApp->devicePixelRatio() > 1 ? QStringLiteral(":/images/core_prefdlg@2x.bmp")
                                                           : QStringLiteral(":/images/core_prefdlg.bmp");
-    iconStrip = std::make_unique<QImage>(QPixmap(strip, "BMP").toImage());
+    iconStrip = std::make_unique<QImage>(
+        ZkPreferencesUtils::shared<QImage>(strip, [&strip] { return QPixmap(strip, "BMP").toImage(); }));
     setWhatsThis(QStringLiteral("ApplicationPreferencesDialog_ApplicationTab"));
     if (!createControls())
         throw std::exception();
@@ -351,8 +352,8 @@ ZkxUiToolButton* ZkApplicationTab::createToolButton(const QString& icon, const Q
     // Read once per process, as the page icons are; an icon looks for its "@2x" file only on a
     // high-density screen.
     const bool sharp = qGuiApp->devicePixelRatio() > 1;
-    button->setIcon(ZkPreferencesUtils::sharedIcon(icon + (sharp ? QStringLiteral("@2x") : QString()),
-                                                   [&icon] { return QIcon(icon); }));
+    button->setIcon(ZkPreferencesUtils::shared<QIcon>(icon + (sharp ? QStringLiteral("@2x") : QString()),
+                                                      [&icon] { return QIcon(icon); }));
     button->setIconSize(QSize(23, 23));
     button->setMinimumSize(30, 23);
     button->setMaximumSize(30, 23);
@@ -448,7 +449,7 @@ void ZkApplicationTab::setItemIcon(QTreeWidgetItem* item, int n)
     if (n > 0 && n <= squares) {
         // Every item shows one of them, and the strip is always the same image.
         const QString key = QStringLiteral("ZkApplicationTab/%1x/%2").arg(iconStrip->devicePixelRatio()).arg(n);
-        icon = ZkPreferencesUtils::sharedIcon(key, [this, n] {
+        icon = ZkPreferencesUtils::shared<QIcon>(key, [this, n] {
             QIcon made(stripSquare(*iconStrip, n - 1));
             if (n >= 13 && n <= 22)
                 made.addPixmap(stripSquare(*iconStrip, n), QIcon::Normal, QIcon::On);

@@ -1,6 +1,7 @@
 #include "ZkGeneralTab.h"
 
 #include "UILanguageProxy.h"
+#include "ZkPreferencesUtils.h"
 #include "ZkValueEditorSlider.h"
 #include "ZkValueProxyStore.h"
 
@@ -99,7 +100,11 @@ std::vector<DefaultSaveAsItem> saveAsItems()
     };
 }
 
-QPixmap CocoaInfoIcon() { return QPixmap(QStringLiteral(":/images/info_icon.png")); }
+QPixmap CocoaInfoIcon()
+{
+    const QString file = QStringLiteral(":/images/info_icon.png");
+    return ZkPreferencesUtils::shared<QPixmap>(file, [&file] { return QPixmap(file, "PNG"); });
+}
 
 ZkValueProxyBoolSysVar* onOff(const char* name) { return new ZkValueProxyBoolSysVar(QString::fromLatin1(name), 1, 0); }
 

@@ -99,7 +99,7 @@ QIcon pageIcon(const QString& name)
     // of a high-density screen is added here, read with its format known as well.
     const bool sharp = qGuiApp->devicePixelRatio() > 1;
     const QString base = QStringLiteral(":/images/") + name;
-    return ZkPreferencesUtils::sharedIcon(base + (sharp ? QStringLiteral("@2x") : QString()), [&base, sharp] {
+    return ZkPreferencesUtils::shared<QIcon>(base + (sharp ? QStringLiteral("@2x") : QString()), [&base, sharp] {
         QIcon icon(QPixmap(base + QStringLiteral(".png"), "PNG"));
         if (sharp)
             icon.addPixmap(QPixmap(base + QStringLiteral("@2x.png"), "PNG"));
@@ -160,8 +160,9 @@ ZkPreferencesDlg::~ZkPreferencesDlg() { g_instance = nullptr; }
 
 bool ZkPreferencesDlg::createControls()
 {
-    // The styled list and field get their parent first: styled without one, they would be
-    // styled again when the layout gives them the dialog.
+    // The styled list and field, and the page stack, get their parent first: styled without one,
+    // they would be styled again when the layout gives them the dialog, and the stack's pages
+    // would be moved from one window to another.
     m_pageList = new QListWidget(this);
     m_pageList->setViewMode(QListView::ListMode);
     m_pageList->setIconSize(QSize(48, 48));
@@ -185,7 +186,7 @@ bool ZkPreferencesDlg::createControls()
     leftColumn->addWidget(m_pageList);
     leftColumn->addWidget(m_searchBox);
 
-    m_pages = new QStackedWidget;
+    m_pages = new QStackedWidget(this);
     addPage(new ZkGeneralTab(nullptr));
     addPage(new ZkCursorAndSelectionTab(nullptr));
     addPage(new ZkUnitsAndGuidesTab(this));

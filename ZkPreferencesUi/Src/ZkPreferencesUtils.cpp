@@ -7,7 +7,6 @@
 #include <zkwin.h>
 
 #include <QByteArray>
-#include <QHash>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -153,14 +152,6 @@ void ZkPreferencesUtils::setAdaptiveDegradationStatus(bool on)
     mode.restype = RTSHORT;
     mode.resval.rint = on ? 1 : 2;
     zkedSetVar(L"*FRAMEINTERACTIVITYMODE", &mode);
-}
-
-QIcon ZkPreferencesUtils::sharedIcon(const QString& key, const std::function<QIcon()>& make)
-{
-    static QHash<QString, QIcon> icons;
-    if (const auto found = icons.constFind(key); found != icons.cend())
-        return *found;
-    return *icons.insert(key, make());
 }
 
 void getRoamableSupportFolder(char* buffer, int size)

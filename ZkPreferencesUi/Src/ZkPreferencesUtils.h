@@ -3,6 +3,7 @@
 
 #include "ZkPreferencesUi.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QString>
 
@@ -45,10 +46,18 @@ bool getColorData(const ZkCmColor& color, unsigned int& rgbOut, const ZkDbObject
 bool getAdaptiveDegradationStatus();
 void setAdaptiveDegradationStatus(bool on);
 
-// The icon kept under `key` for the rest of the process, made by `make` at the first call:
-// icons that every dialog shows alike (page icons, colour swatches, the files tree's) are
-// made once, not once per dialog and item.
-QIcon sharedIcon(const QString& key, const std::function<QIcon()>& make);
+// The picture (an icon, pixmap or image) kept under `key` for the rest of the process, made by
+// `make` at the first call: pictures that every dialog shows alike (page icons, colour swatches,
+// the files tree's icons and their strip, the info icon) are made once, not once per dialog
+// and item.
+template <typename Picture>
+Picture shared(const QString& key, const std::function<Picture()>& make)
+{
+    static QHash<QString, Picture> pictures;
+    if (const auto found = pictures.constFind(key); found != pictures.cend())
+        return *found;
+    return *pictures.insert(key, make());
+}
 
 } // namespace ZkPreferencesUtils
 

@@ -66,7 +66,7 @@ bool ZkValueEditorColor::updateProxyValue()
 
 void ZkValueEditorColor::insertColorItem(int index, unsigned int color, const QString& name)
 {
-    const QIcon swatch = ZkPreferencesUtils::sharedIcon(QStringLiteral("ZkValueEditorColor/%1").arg(color), [color] {
+    const QIcon swatch = ZkPreferencesUtils::shared<QIcon>(QStringLiteral("ZkValueEditorColor/%1").arg(color), [color] {
         QPixmap square(kSwatchSize, kSwatchSize);
         square.fill(QColor(red(color), green(color), blue(color)));
         return QIcon(square);
