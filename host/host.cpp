@@ -3,7 +3,13 @@
 #include "zkhost.h"
 #include "zkhosttesting.h"
 
+#include <QFile>
 #include <QWidget>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zkhost::detail {
 namespace {
@@ -61,6 +67,56 @@ QString fromWide(const wchar_t* text)
 std::wstring toWide(const QString& text)
 {
     return text.toStdWString();
+}
+
+namespace {
+
+FileRead readableAs(const struct stat& info, qint64 maxBytes)
+{
+    if (!S_ISREG(info.st_mode))
+        return FileRead::NotRegular;
+    return info.st_size > maxBytes ? FileRead::TooLarge : FileRead::Done;
+}
+
+FileRead unreadable(QString* why)
+{
+    if (why)
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+    return FileRead::Unreadable;
+}
+
+} // namespace
+
+// The name is looked at before opening, so that no device is opened, and the opened file
+// again, in case the name was changed in between; it is opened without waiting, and read up
+// to the size seen.
+FileRead readWholeFile(const QString& fileName, qint64 maxBytes, QByteArray& content, QString* why)
+{
+    content.clear();
+    const QByteArray name = QFile::encodeName(fileName);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0)
+        return unreadable(why);
+    if (const FileRead seen = readableAs(info, maxBytes); seen != FileRead::Done)
+        return seen;
+    const int file = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return unreadable(why);
+    FileRead result = ::fstat(file, &info) == 0 ? readableAs(info, maxBytes) : unreadable(why);
+    content.resize(result == FileRead::Done ? qsizetype(info.st_size) : 0);
+    qsizetype done = 0;
+    while (result == FileRead::Done && done < content.size()) {
+        const ssize_t got = ::read(file, content.data() + done, std::size_t(content.size() - done));
+        if (got > 0)
+            done += got;
+        else if (got == 0)
+            break;  // the file got shorter
+        else if (errno != EINTR)
+            result = unreadable(why);
+    }
+    ::close(file);
+    content.truncate(done);
+    return result;
 }
 
 } // namespace zkhost::detail

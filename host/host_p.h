@@ -63,6 +63,14 @@ std::optional<QVariant> chosenAnswer(const char* function);
 QString fromWide(const wchar_t* text);
 std::wstring toWide(const QString& text);
 
+// How reading a whole file ended. Only a regular file (links followed) of at most the size
+// asked is read; anything else is refused unread: a device would be read for ever, and a FIFO
+// would wait for a writer.
+enum class FileRead { Done, Unreadable, NotRegular, TooLarge };
+// Reads the whole of `fileName` into `content`, or what could be read of it; `why` gets the
+// system's reason when the file could not be opened or read.
+FileRead readWholeFile(const QString& fileName, qint64 maxBytes, QByteArray& content, QString* why = nullptr);
+
 // System variables, by upper-case name.
 QMap<QString, SysVar>& sysVars();
 void resetSysVars();

@@ -16,6 +16,8 @@ namespace zkhost {
 namespace {
 
 constexpr int kFormatVersion = 1;
+// Far above any state the host writes; a larger file is not a state file.
+constexpr qint64 kMaxStateBytes = qint64(64) << 20;
 
 bool fail(QString* error, const QString& message)
 {
@@ -73,6 +75,26 @@ QStringList applyState(const QJsonObject& root)
     return warnings;
 }
 
+// A FIFO or a device, which is neither read nor replaced.
+QString notRegular() { return QCoreApplication::translate("zkhost", "not a regular file"); }
+
+// Why the state file could not be read whole; empty when it was.
+QString readProblem(const QString& path, QByteArray& content)
+{
+    QString why;
+    switch (detail::readWholeFile(path, kMaxStateBytes, content, &why)) {
+    case detail::FileRead::Done:
+        return QString();
+    case detail::FileRead::NotRegular:
+        return notRegular();
+    case detail::FileRead::TooLarge:
+        return QCoreApplication::translate("zkhost", "larger than %1 MiB").arg(kMaxStateBytes >> 20);
+    case detail::FileRead::Unreadable:
+        break;
+    }
+    return why;
+}
+
 // access() answers for the effective user, and root may write anything: a file or folder
 // whose owner may not write it is taken as read-only for every user.
 QString writeProblem(const QFileInfo& file)
@@ -110,13 +132,13 @@ QString defaultStatePath()
 bool loadState(const QString& path, QString* error, QStringList* warnings)
 {
     resetToDefaults();
-    QFile file(path);
-    if (!file.exists())
+    if (!QFile::exists(path))
         return true;
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
+    QByteArray content;
+    if (const QString problem = readProblem(path, content); !problem.isEmpty())
+        return fail(error, QStringLiteral("%1: %2").arg(path, problem));
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return fail(error, QStringLiteral("%1: %2 at offset %3")
                                .arg(path, parseError.errorString())
@@ -137,6 +159,8 @@ QString stateSaveProblem(const QString& path)
     QString problem;
     if (target.isDir())
         problem = QStringLiteral("is a folder");
+    else if (target.exists() && !target.isFile())
+        problem = notRegular();
     else if (target.exists())
         problem = writeProblem(target);
     if (problem.isEmpty())

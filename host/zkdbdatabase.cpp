@@ -5,13 +5,8 @@
 #include "zkhosttesting.h"
 #include "zkprefs.h"
 
-#include <QFile>
 #include <QHash>
-#include <cerrno>
-#include <fcntl.h>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zkhost::detail {
 namespace {
@@ -217,46 +212,6 @@ ZkDbDictionary* DrawingReader::addLayouts(const QList<Record>& records)
     return dictionary;
 }
 
-// Whether a file may be read: a regular file of at most ZkDbDatabase::kMaxFileSize bytes.
-// A device would be read for ever, and a FIFO would wait for a writer.
-Zk::ErrorStatus readableAs(const struct stat& info)
-{
-    if (!S_ISREG(info.st_mode))
-        return Zk::eKeyNotFound;
-    return info.st_size > ZkDbDatabase::kMaxFileSize ? Zk::eInvalidInput : Zk::eOk;
-}
-
-// The whole of a file that may be read; anything else is refused unread. The name is looked
-// at before opening, so that no device is opened, and the opened file again, in case the
-// name was changed in between; it is opened without waiting, and read up to the size seen.
-Zk::ErrorStatus readWholeFile(const QString& fileName, QByteArray& content)
-{
-    const QByteArray name = QFile::encodeName(fileName);
-    struct stat info {};
-    if (::stat(name.constData(), &info) != 0)
-        return Zk::eKeyNotFound;
-    if (const Zk::ErrorStatus status = readableAs(info); status != Zk::eOk)
-        return status;
-    const int file = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0)
-        return Zk::eKeyNotFound;
-    Zk::ErrorStatus status = ::fstat(file, &info) == 0 ? readableAs(info) : Zk::eKeyNotFound;
-    content.resize(status == Zk::eOk ? qsizetype(info.st_size) : 0);
-    qsizetype done = 0;
-    while (status == Zk::eOk && done < content.size()) {
-        const ssize_t got = ::read(file, content.data() + done, std::size_t(content.size() - done));
-        if (got > 0)
-            done += got;
-        else if (got == 0)
-            content.truncate(done);
-        else if (errno != EINTR)
-            status = Zk::eKeyNotFound;
-    }
-    ::close(file);
-    g_bytesRead = done;
-    return status;
-}
-
 ZkDbDatabase* currentDrawing()
 {
     static ZkDbDatabase* drawing = new ZkDbDatabase;
@@ -333,8 +288,10 @@ Zk::ErrorStatus ZkDbDatabase::readDwgFile(const wchar_t* fileName, int, bool, co
         throw std::runtime_error("drawing reader failed");
     g_bytesRead = 0;
     QByteArray content;
-    if (const Zk::ErrorStatus status = readWholeFile(fromWide(fileName), content); status != Zk::eOk)
-        return status;
+    const FileRead read = readWholeFile(fromWide(fileName), kMaxFileSize, content);
+    g_bytesRead = content.size();
+    if (read != FileRead::Done)
+        return read == FileRead::TooLarge ? Zk::eInvalidInput : Zk::eKeyNotFound;
     QList<Record> records;
     if (!parseRecords(content, records))
         return Zk::eInvalidInput;

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cwchar>
+#include <sys/stat.h>
 
 using namespace zktest;
 
@@ -98,6 +99,8 @@ private slots:
     void readOnlyStateIsNeverReplaced_data();
     void readOnlyStateIsNeverReplaced();
     void missingStateFileIsNoError();
+    void specialStateFileIsRefusedUnreadAndLeftAlone_data();
+    void specialStateFileIsRefusedUnreadAndLeftAlone();
     void registryRefusesWhatTheHandleMayNotDo();
     void registryReportsTheSizeOfAValueTooLargeForTheBuffer();
     void commandsAreFoundByEitherNameIgnoringCase();
@@ -397,6 +400,49 @@ void TestHost::missingStateFileIsNoError()
     QString error;
     QVERIFY(zkhost::loadState(dir.filePath(QStringLiteral("none.json")), &error));
     QVERIFY(error.isEmpty());
+}
+
+void TestHost::specialStateFileIsRefusedUnreadAndLeftAlone_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("FIFO") << 0 << "not a regular file" << false;
+    QTest::newRow("/dev/zero through a link") << 1 << "not a regular file" << false;
+    QTest::newRow("one byte over 64 MiB") << 2 << "larger than 64 MiB" << true;
+}
+
+// A FIFO would wait for a writer and a device be read for ever; neither is read, and neither
+// is replaced by a save.
+void TestHost::specialStateFileIsRefusedUnreadAndLeftAlone()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, reason);
+    QFETCH(bool, writable);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("state.json"));
+    if (kind == 0)
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == 1)
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else {
+        writeFile(path, "{}");  // sparse beyond its two bytes
+        QVERIFY(QFile::resize(path, (qint64(64) << 20) + 1));
+    }
+    setShort(L"GRIPSIZE", 40);
+
+    QString error;
+    QVERIFY(!zkhost::loadState(path, &error));
+    QVERIFY2(error == path + ": " + reason, qPrintable(error));
+    QCOMPARE(getShort(L"GRIPSIZE"), short(5));
+    QCOMPARE(zkhost::stateSaveProblem(path).isEmpty(), writable);
+    if (!writable) {
+        QVERIFY(!zkhost::saveState(path, &error));
+        QVERIFY2(error == path + ": " + reason, qPrintable(error));
+    }
+    const QFileInfo after(path);
+    QCOMPARE(after.isSymLink(), kind == 1);
+    QCOMPARE(after.isFile(), kind == 2);
 }
 
 void TestHost::registryRefusesWhatTheHandleMayNotDo()

@@ -5,6 +5,7 @@
 #include <ZkLocale.h>
 
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace zktest;
 
@@ -36,6 +37,8 @@ private slots:
     void storingAChoiceKeepsWhatTheFileHeldOrSaysWhyNot_data();
     void storingAChoiceKeepsWhatTheFileHeldOrSaysWhyNot();
     void anEarlierKeptCopyStays();
+    void specialDomainFileReadsEmptyAndIsLeftAlone_data();
+    void specialDomainFileReadsEmptyAndIsLeftAlone();
     void localizationsAreTheLanguageFolders();
     void preferredLocalizationFitsTheUsersLanguages_data();
     void preferredLocalizationFitsTheUsersLanguages();
@@ -195,6 +198,38 @@ void TestPlatform::anEarlierKeptCopyStays()
     QVERIFY(ZkUserDefaults::standardUserDefaults().synchronize());
     QCOMPARE(contents(path + ".broken"), QByteArray("first"));
     QCOMPARE(contents(path + ".broken-2"), QByteArray("second"));
+}
+
+void TestPlatform::specialDomainFileReadsEmptyAndIsLeftAlone_data()
+{
+    QTest::addColumn<bool>("fifo");  // else /dev/zero through a link
+    QTest::newRow("FIFO") << true;
+    QTest::newRow("/dev/zero through a link") << false;
+}
+
+// A FIFO would wait for a writer and a device be read for ever; the store reads neither,
+// keeps the change pending and says why it is not stored.
+void TestPlatform::specialDomainFileReadsEmptyAndIsLeftAlone()
+{
+    QFETCH(bool, fifo);
+    PlatformFixture fixture;
+    const QString path = fixture.applicationDomainPath();
+    QVERIFY(QDir().mkpath(ZkUserDefaults::standardFolder()));
+    if (fifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    ZkUserDefaults& defaults = ZkUserDefaults::standardUserDefaults();
+    QCOMPARE(defaults.arrayForKey("AppleLanguages"), std::nullopt);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("tst_platform: AppleLanguages could not be stored in " + path + ": "
+                                                  + path + " is not a regular file"));
+    defaults.setObject(QVariantList{"de"}, "AppleLanguages");
+    QVERIFY(!defaults.synchronize());
+    QCOMPARE(defaults.arrayForKey("AppleLanguages"), QVariantList({"de"}));
+    const QFileInfo after(path);
+    QCOMPARE(after.isSymLink(), !fifo);
+    QVERIFY(after.exists() && !after.isFile());
+    QVERIFY(!QFile::exists(path + ".broken"));
 }
 
 void TestPlatform::localizationsAreTheLanguageFolders()

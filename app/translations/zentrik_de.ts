@@ -155,32 +155,37 @@ In einer anderen Datei speichern oder verwerfen?</translation>
 <context>
     <name>ZkUserDefaults</name>
     <message>
-        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="83"/>
+        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="86"/>
         <source>the unreadable file could not be kept as %1: %2</source>
         <translation>die unlesbare Datei konnte nicht als %1 aufbewahrt werden: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="84"/>
+        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="87"/>
         <source>%1 could not be read; it is kept as %2</source>
         <translation>%1 konnte nicht gelesen werden; sie wird als %2 aufbewahrt</translation>
     </message>
     <message>
-        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="93"/>
+        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="97"/>
         <source>%1 is a folder</source>
         <translation>%1 ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="97"/>
+        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="99"/>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="103"/>
         <source>%1 is not a folder</source>
         <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
-        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="110"/>
+        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="116"/>
         <source>the folder %1 could not be made</source>
         <translation>der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="206"/>
+        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="212"/>
         <source>%1 could not be stored in %2: %3</source>
         <translation>%1 konnte nicht in %2 gespeichert werden: %3</translation>
     </message>
@@ -188,22 +193,32 @@ In einer anderen Datei speichern oder verwerfen?</translation>
 <context>
     <name>zkhost</name>
     <message>
-        <location filename="../../host/state.cpp" line="81"/>
+        <location filename="../../host/state.cpp" line="79"/>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <location filename="../../host/state.cpp" line="91"/>
+        <source>larger than %1 MiB</source>
+        <translation>größer als %1 MiB</translation>
+    </message>
+    <message>
+        <location filename="../../host/state.cpp" line="103"/>
         <source>the folder is read-only</source>
         <translation>der Ordner ist schreibgeschützt</translation>
     </message>
     <message>
-        <location filename="../../host/state.cpp" line="81"/>
+        <location filename="../../host/state.cpp" line="103"/>
         <source>the file is read-only</source>
         <translation>die Datei ist schreibgeschützt</translation>
     </message>
     <message>
-        <location filename="../../host/state.cpp" line="96"/>
+        <location filename="../../host/state.cpp" line="118"/>
         <source>%1 is not a folder</source>
         <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
-        <location filename="../../host/state.cpp" line="99"/>
+        <location filename="../../host/state.cpp" line="121"/>
         <source>cannot write in %1: %2</source>
         <translation>in %1 kann nicht geschrieben werden: %2</translation>
     </message>

@@ -50,9 +50,12 @@ void reportProblem(const QString& message)
 }
 
 // A missing or unreadable file is an empty domain; the next write sets an unreadable one
-// aside and replaces it.
+// aside and replaces it. Only a regular file is opened: a FIFO would wait for a writer, and
+// a device would be read for ever.
 QVariantMap readDomain(const QString& path)
 {
+    if (!QFileInfo(path).isFile())
+        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -85,12 +88,15 @@ QString keepUnreadable(const QString& path)
     return QString();
 }
 
-// Why no file can be written at `path`: it is a folder, or one of its folders is a file.
+// Why no file can be written at `path`: it is a folder, a FIFO or a device (which is left
+// as it is), or one of its folders is a file.
 QString placeProblem(const QString& path)
 {
     const QFileInfo file(path);
     if (file.isDir())
         return ZkUserDefaults::tr("%1 is a folder").arg(path);
+    if (file.exists() && !file.isFile())
+        return ZkUserDefaults::tr("%1 is not a regular file").arg(path);
     QFileInfo nearest(file.absolutePath());
     while (!nearest.exists() && !nearest.isRoot())
         nearest = QFileInfo(nearest.absolutePath());
