@@ -38,6 +38,7 @@ ZkCommandLine::ZkCommandLine(QWidget* parent) : QWidget(parent)
     m_history->setReadOnly(true);
     m_history->setMaximumBlockCount(kHistoryLimit);
     m_history->setFocusPolicy(Qt::NoFocus);
+    m_history->setAccessibleName(tr("Command history"));
     const int margins = 2 * (m_history->frameWidth() + int(m_history->document()->documentMargin()));
     m_history->setFixedHeight(m_history->fontMetrics().lineSpacing() * kHistoryLines + margins);
 

@@ -9,6 +9,7 @@
 #include <zkhost.h>
 #include <zkhosttesting.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -20,7 +21,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -127,6 +130,7 @@ private slots:
 
     void screenshotsRenderEveryPageAndLeaveTheStateAlone();
     void quitSavesAStateThatLoadsAgain();
+    void brokenStateIsReportedAndKept_data();
     void brokenStateIsReportedAndKept();
     void projectWithoutANameIsNamedOnStandardErrorAndInTheHistory();
     void partlyLoadedStateIsKeptBeforeItIsReplaced();
@@ -137,6 +141,7 @@ private slots:
     void unsavedChangesAreSavedElsewhereOrDiscardedAsTheUserAnswers_data();
     void unsavedChangesAreSavedElsewhereOrDiscardedAsTheUserAnswers();
     void germanSessionIsWarnedAndAskedInGerman();
+    void screenReadersCanNameWhatTheMainWindowShows();
 };
 
 void TestDemoHost::screenshotsRenderEveryPageAndLeaveTheStateAlone()
@@ -168,18 +173,31 @@ void TestDemoHost::quitSavesAStateThatLoadsAgain()
     QCOMPARE(contents(state), saved);
 }
 
+void TestDemoHost::brokenStateIsReportedAndKept_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::addColumn<QString>("reason");  // what follows the file's name; empty: any
+    QTest::newRow("unparsable") << false << QString();
+    QTest::newRow("FIFO, which would wait for a writer") << true << "not a regular file";
+}
+
 void TestDemoHost::brokenStateIsReportedAndKept()
 {
+    QFETCH(bool, fifo);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString state = dir.filePath(QStringLiteral("state.json"));
-    QFile file(state);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("{");
-    file.close();
+    if (fifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(state).constData(), 0600), 0);
+    else
+        writeFile(state, "{");
     const Run run = zentrik({"--state", state, "--command", "QUIT"});
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.err.contains("zentrik: " + state + ": "), qPrintable(run.err));
-    QCOMPARE(contents(state), QByteArray("{"));
+    QVERIFY2(run.err.contains("zentrik: " + state + ": " + reason), qPrintable(run.err));
+    if (fifo)
+        QVERIFY(QFileInfo(state).exists() && !QFileInfo(state).isFile());
+    else
+        QCOMPARE(contents(state), QByteArray("{"));
 }
 
 // As a system variable that does not fit: the host starts without the project, and says so.
@@ -389,4 +407,30 @@ void TestDemoHost::germanSessionIsWarnedAndAskedInGerman()
 }
 
 QTEST_MAIN(TestDemoHost)
+// Texts, fields and buttons a screen reader reaches; a frame or the drawing needs no name.
+void TestDemoHost::screenReadersCanNameWhatTheMainWindowShows()
+{
+    ZkDemoMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<QAccessible::Role> named = {QAccessible::EditableText, QAccessible::StaticText,
+                                            QAccessible::PushButton, QAccessible::MenuItem};
+    QStringList unnamed;
+    int reached = 0;
+    std::function<void(QAccessibleInterface*)> visit = [&](QAccessibleInterface* accessible) {
+        if (accessible->state().invisible)
+            return;
+        if (named.contains(accessible->role())) {
+            ++reached;
+            if (accessible->text(QAccessible::Name).isEmpty())
+                unnamed << accessible->object()->metaObject()->className();
+        }
+        for (int i = 0; i < accessible->childCount(); ++i)
+            visit(accessible->child(i));
+    };
+    visit(QAccessible::queryAccessibleInterface(&window));
+    QVERIFY(reached >= 3);  // the history, the prompt and the command field at least
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+}
+
 #include "tst_demohost.moc"

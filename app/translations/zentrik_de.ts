@@ -4,42 +4,47 @@
 <context>
     <name>ZkCommandLine</name>
     <message>
-        <location filename="../ZkCommandLine.cpp" line="44"/>
+        <location filename="../ZkCommandLine.cpp" line="41"/>
+        <source>Command history</source>
+        <translation>Befehlsverlauf</translation>
+    </message>
+    <message>
+        <location filename="../ZkCommandLine.cpp" line="45"/>
         <source>Command:</source>
         <translation>Befehl:</translation>
     </message>
     <message>
-        <location filename="../ZkCommandLine.cpp" line="62"/>
+        <location filename="../ZkCommandLine.cpp" line="63"/>
         <source>Command: %1</source>
         <translation>Befehl: %1</translation>
     </message>
     <message>
-        <location filename="../ZkCommandLine.cpp" line="69"/>
+        <location filename="../ZkCommandLine.cpp" line="70"/>
         <source>Unknown command &quot;%1&quot;. </source>
         <translation>Unbekannter Befehl „%1“. </translation>
     </message>
     <message>
-        <location filename="../ZkCommandLine.cpp" line="106"/>
+        <location filename="../ZkCommandLine.cpp" line="107"/>
         <source>Usage: SETVAR NAME VALUE</source>
         <translation>Aufruf: SETVAR NAME WERT</translation>
     </message>
     <message>
-        <location filename="../ZkCommandLine.cpp" line="111"/>
+        <location filename="../ZkCommandLine.cpp" line="112"/>
         <source>SETVAR: unknown variable %1</source>
         <translation>SETVAR: unbekannte Variable %1</translation>
     </message>
     <message>
-        <location filename="../ZkCommandLine.cpp" line="113"/>
+        <location filename="../ZkCommandLine.cpp" line="114"/>
         <source>SETVAR: %1 is not a valid value for %2</source>
         <translation>SETVAR: %1 ist kein gültiger Wert für %2</translation>
     </message>
     <message>
-        <location filename="../ZkCommandLine.cpp" line="122"/>
+        <location filename="../ZkCommandLine.cpp" line="123"/>
         <source>Usage: GETVAR NAME</source>
         <translation>Aufruf: GETVAR NAME</translation>
     </message>
     <message>
-        <location filename="../ZkCommandLine.cpp" line="126"/>
+        <location filename="../ZkCommandLine.cpp" line="127"/>
         <source>GETVAR: unknown variable %1</source>
         <translation>GETVAR: unbekannte Variable %1</translation>
     </message>
