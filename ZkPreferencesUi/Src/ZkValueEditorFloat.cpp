@@ -62,9 +62,12 @@ public:
 ZkValueEditorFloat::ZkValueEditorFloat(ZkValueProxy* proxy, QWidget* parent, ZkValueEditor* dependsOn,
                                        bool withSlider, int indent)
     : ZkValueEditor(proxy, parent, dependsOn, indent),
-      m_editBox(new ZkxUiEdit(proxy ? localized(proxy->toString()) : QString(), parent)), m_slider(nullptr)
+      m_editBox(new ZkxUiEdit(parent)), m_slider(nullptr)
 {
+    // The font goes first: a line edit lays its text out again for every new font.
+    m_editBox->setFont(zkSmallFont());
     if (proxy) {
+        m_editBox->setText(localized(proxy->toString()));
         addLabel(vLayout, proxy->getTitle(), m_editBox, parent);
         addLabel(hLayout, proxy->getPrefix(), m_editBox, parent);
     }
@@ -75,7 +78,6 @@ ZkValueEditorFloat::ZkValueEditorFloat(ZkValueProxy* proxy, QWidget* parent, ZkV
     if (floatProxy)
         m_editBox->setValidator(new DecimalValidator(floatProxy->getMinValue(), floatProxy->getMaxValue(), parent));
     connect(m_editBox, SIGNAL(editingFinished()), this, SLOT(onEditFinished()));
-    m_editBox->setFont(zkSmallFont());
 
     hLayout->addStretch(kStretch);
     hLayout->addWidget(m_editBox);

@@ -180,9 +180,11 @@ QWidget* ZkValueEditorSlider::editorParent() const { return qobject_cast<QWidget
 
 void ZkValueEditorSlider::createEditBox()
 {
-    m_editBox = new ZkxUiEdit(ZkIntegerInput::textOf(m_slider->value()), editorParent());
-    m_editBox->setAlignment(Qt::AlignRight);
+    // The font goes first: a line edit lays its text out again for every new font.
+    m_editBox = new ZkxUiEdit(editorParent());
     m_editBox->setFont(zkSmallFont());
+    m_editBox->setText(ZkIntegerInput::textOf(m_slider->value()));
+    m_editBox->setAlignment(Qt::AlignRight);
     m_editBox->setFixedSize(kEditWidth, kEditHeight);
     m_editBox->setAccessibleName(m_slider->accessibleName());
     if (proxy)
