@@ -706,6 +706,11 @@ void TestEditors::floatSliderStartsOnTheNearestHundredth_data()
     QTest::newRow("0.29 on the lower limit") << 0.29 << 0.29 << 10.0 << QList<int>({29, 1000, 29});
     QTest::newRow("0.57 inside") << 0.57 << 0.01 << 10.0 << QList<int>({1, 1000, 57});
     QTest::newRow("1.15 on the upper limit") << 1.15 << 0.01 << 1.15 << QList<int>({1, 115, 115});
+    // Damaged stored values: the slider goes to its nearest end, the box shows what is stored.
+    QTest::newRow("stored above the upper limit") << 12.5 << 0.01 << 10.0 << QList<int>({1, 1000, 1000});
+    QTest::newRow("stored beyond what the slider counts") << 3e7 << 0.01 << 10.0 << QList<int>({1, 1000, 1000});
+    QTest::newRow("stored far above") << 1e300 << 0.01 << 10.0 << QList<int>({1, 1000, 1000});
+    QTest::newRow("stored far below") << -1e300 << 0.01 << 10.0 << QList<int>({1, 1000, 1});
 }
 
 void TestEditors::floatSliderStartsOnTheNearestHundredth()

@@ -8,6 +8,9 @@
 #include <ZkxUiWidgets.h>
 
 #include <QDoubleValidator>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -18,8 +21,16 @@ constexpr int kDecimals = 2;
 constexpr int kStretch = 100;
 
 // Rounded, not truncated: most decimals are a little below their value in binary
-// (0.29 * 100 is 28.999...).
-int toHundredths(double number) { return qRound(number * 100.0); }
+// (0.29 * 100 is 28.999...). A damaged stored value can lie beyond what an int counts; it is
+// held to the int's range first, so that the slider goes to its nearest end.
+int toHundredths(double number)
+{
+    const double hundredths = number * 100.0;
+    if (std::isnan(hundredths))
+        return 0;
+    return qRound(std::clamp(hundredths, double(std::numeric_limits<int>::min()),
+                             double(std::numeric_limits<int>::max())));
+}
 
 // The number `text` holds, when it is one within the proxy's limits.
 std::optional<double> numberWithin(const QString& text, const ZkValueProxyFloat& proxy)
