@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QJsonArray>
 #include <array>
-#include <cmath>
 #include <cstring>
 
 namespace zkhost::detail {
@@ -90,7 +89,7 @@ QStringList colorsFromJson(const QJsonArray& array)
     DWORD values[kFields];
     for (std::size_t i = 0; i < kFields; ++i) {
         const double value = array.at(int(i)).toDouble(-1);
-        if (value < 0 || value > 4294967295.0 || value != std::trunc(value))
+        if (!isWholeNumber(value, 0, 4294967295.0))
             return {ignored};
         values[i] = DWORD(value);
     }

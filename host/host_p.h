@@ -9,9 +9,17 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <cmath>
 #include <optional>
 
 namespace zkhost::detail {
+
+// Whether a number from the state file is whole and from `lowest` to `highest`. The range is
+// checked first: converting a number beyond an integer's range to it is undefined.
+inline bool isWholeNumber(double number, double lowest, double highest)
+{
+    return number >= lowest && number <= highest && number == std::trunc(number);
+}
 
 struct SysVar {
     QString name;  // as the host spells it
@@ -94,7 +102,7 @@ QStringList colorsFromJson(const QJsonArray& array);
 // The preference record.
 void resetPrefs();
 QJsonObject prefsToJson();
-void prefsFromJson(const QJsonObject& object);
+QStringList prefsFromJson(const QJsonObject& object);
 
 void resetRuntime();
 // Modules a test put in place of files (standins.cpp).

@@ -51,23 +51,38 @@ QJsonObject prefsToJson()
     return object;
 }
 
-// A value of the wrong type, or a number or text that does not fit the field, keeps the default.
-void prefsFromJson(const QJsonObject& object)
+// A value of the wrong type, or a number or text that does not fit the field, keeps what the
+// host has, and each is named.
+QStringList prefsFromJson(const QJsonObject& object)
 {
+    QStringList warnings;
+    const auto skipped = [&object, &warnings](const char* name, const QString& what) {
+        const QJsonValue value = object.value(QLatin1String(name));
+        if (!value.isUndefined())
+            warnings << QStringLiteral("prefs \"%1\": %2 is not %3; skipped").arg(QLatin1String(name), jsonText(value), what);
+    };
     const QJsonValue size = object.value("autoSnapMarkerSize");
-    const double number = size.toDouble(-1e9);
-    if (size.isDouble() && number == int(number) && number >= std::numeric_limits<short>::min()
-        && number <= std::numeric_limits<short>::max())
-        prefs.nAutoSnapMarkerSize = short(number);
+    if (size.isDouble()
+        && isWholeNumber(size.toDouble(), std::numeric_limits<short>::min(), std::numeric_limits<short>::max()))
+        prefs.nAutoSnapMarkerSize = short(size.toDouble());
+    else
+        skipped("autoSnapMarkerSize", QStringLiteral("a whole number from -32768 to 32767"));
     const QJsonValue showZ = object.value("dynInputShowZField");
     if (showZ.isBool())
         prefs.bDynInputShowZField = showZ.toBool();
+    else
+        skipped("dynInputShowZField", QStringLiteral("true or false"));
     for (const TextField& text : kTextFields)
         if (object.value(QLatin1String(text.name)).isString())
             prefs.*text.field = toWide(object.value(QLatin1String(text.name)).toString()).c_str();
+        else
+            skipped(text.name, QStringLiteral("a string"));
     const std::wstring menuFile = toWide(object.value("menuFile").toString());
     if (object.value("menuFile").isString() && menuFile.size() < kPrefMenuFileChars)
         std::wcscpy(prefs.menuFile, menuFile.c_str());
+    else
+        skipped("menuFile", QStringLiteral("a string of fewer than %1 characters").arg(kPrefMenuFileChars));
+    return warnings;
 }
 
 } // namespace zkhost::detail

@@ -1,7 +1,6 @@
 #include "host_p.h"
 
 #include <QJsonValue>
-#include <cmath>
 #include <cstring>
 #include <cwchar>
 
@@ -216,7 +215,7 @@ QStringList registryFromJson(const QJsonObject& object)
             const double dword = typed.value("dword").toDouble(-1);
             if (typed.value("sz").isString())
                 setValue(key.key(), value.key(), REG_SZ, stringData(typed.value("sz").toString()));
-            else if (dword >= 0 && dword <= 4294967295.0 && dword == std::trunc(dword))
+            else if (isWholeNumber(dword, 0, 4294967295.0))
                 setValue(key.key(), value.key(), REG_DWORD, dwordData(DWORD(dword)));
             else
                 warnings << QStringLiteral("registry \"%1\" value \"%2\": neither a string nor a whole number "

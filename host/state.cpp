@@ -69,7 +69,7 @@ QStringList applyState(const QJsonObject& root)
     warnings << detail::registryFromJson(root.value("registry").toObject());
     if (root.contains("colors"))
         warnings << detail::colorsFromJson(root.value("colors").toArray());
-    detail::prefsFromJson(root.value("prefs").toObject());
+    warnings << detail::prefsFromJson(root.value("prefs").toObject());
     warnings << detail::preferenceDataFromJson(root.value("preferenceData").toObject());
     detail::settings().defaultSaveFormat = root.value("defaultSaveFormat").toInt(detail::Settings().defaultSaveFormat);
     return warnings;

@@ -3,7 +3,6 @@
 
 #include <QJsonDocument>
 #include <QJsonValue>
-#include <cmath>
 #include <cstdarg>
 #include <cstdlib>
 #include <cwchar>
@@ -157,7 +156,7 @@ QString assign(SysVar& var, const QJsonValue& entry)
         var.value = number;
         return {};
     }
-    if (number != std::trunc(number) || number < -32768 || number > 32767)
+    if (!isWholeNumber(number, -32768, 32767))
         return QStringLiteral("%1 is not a whole number from -32768 to 32767").arg(jsonText(value));
     var.value = QVariant::fromValue<short>(short(number));
     return {};

@@ -207,14 +207,23 @@ void TestHost::stateSurvivesSaveAndLoad()
 void TestHost::preferenceValuesThatDoNotFitKeepTheirDefaults_data()
 {
     QTest::addColumn<QByteArray>("prefsJson");
-    QTest::newRow("marker size beyond 16 bits") << QByteArray(R"({"autoSnapMarkerSize": 40000})");
-    QTest::newRow("marker size with a fraction") << QByteArray(R"({"autoSnapMarkerSize": 2.5})");
-    QTest::newRow("values as text") << QByteArray(R"({"autoSnapMarkerSize": "7", "dynInputShowZField": "no"})");
+    QTest::addColumn<QStringList>("named");  // the entries the problems name
+    const QStringList size{QStringLiteral("autoSnapMarkerSize")};
+    QTest::newRow("marker size beyond 16 bits") << QByteArray(R"({"autoSnapMarkerSize": 40000})") << size;
+    QTest::newRow("marker size with a fraction") << QByteArray(R"({"autoSnapMarkerSize": 2.5})") << size;
+    QTest::newRow("marker size beyond any integer") << QByteArray(R"({"autoSnapMarkerSize": 1e300})") << size;
+    QTest::newRow("marker size far below") << QByteArray(R"({"autoSnapMarkerSize": -1e300})") << size;
+    QTest::newRow("values as text") << QByteArray(R"({"autoSnapMarkerSize": "7", "dynInputShowZField": "no"})")
+                                    << QStringList{QStringLiteral("autoSnapMarkerSize"), QStringLiteral("dynInputShowZField")};
+    QTest::newRow("a font as a number") << QByteArray(R"({"altFont": 3})") << QStringList{QStringLiteral("altFont")};
+    QTest::newRow("menu file too long") << QByteArray(R"({"menuFile": ")" + QByteArray(300, 'm') + "\"}")
+                                        << QStringList{QStringLiteral("menuFile")};
 }
 
 void TestHost::preferenceValuesThatDoNotFitKeepTheirDefaults()
 {
     QFETCH(QByteArray, prefsJson);
+    QFETCH(QStringList, named);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("state.json"));
     QFile file(path);
@@ -225,9 +234,15 @@ void TestHost::preferenceValuesThatDoNotFitKeepTheirDefaults()
     prefs.nAutoSnapMarkerSize = 1;
 
     QString error;
-    QVERIFY2(zkhost::loadState(path, &error), qPrintable(error));
+    QStringList problems;
+    QVERIFY2(zkhost::loadState(path, &error, &problems), qPrintable(error));
     QCOMPARE(prefs.nAutoSnapMarkerSize, defaults.nAutoSnapMarkerSize);
     QCOMPARE(prefs.bDynInputShowZField, defaults.bDynInputShowZField);
+    QCOMPARE(QString::fromWCharArray(prefs.strAltFont.c_str()), QString::fromWCharArray(defaults.strAltFont.c_str()));
+    QCOMPARE(QString::fromWCharArray(prefs.menuFile), QString::fromWCharArray(defaults.menuFile));
+    QCOMPARE(problems.size(), named.size());
+    for (int i = 0; i < named.size(); ++i)
+        QVERIFY2(problems[i].contains(QStringLiteral(": prefs \"%1\": ").arg(named[i])), qPrintable(problems[i]));
 }
 
 void TestHost::initTestCase()
