@@ -89,7 +89,7 @@ QStringList projectFromJson(const QJsonValue& entry, int number, std::vector<CPr
             project.folders.push_back(ZkString(toWide(folders[i].toString()).c_str()));
         else
             warnings << QStringLiteral("%1 (\"%2\") folder %3: %4 is not a string; skipped")
-                            .arg(where, name).arg(i + 1).arg(jsonText(folders[i]));
+                            .arg(where, name, QString::number(i + 1), jsonText(folders[i]));
     }
     projects.push_back(project);
     return warnings;

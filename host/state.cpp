@@ -141,8 +141,7 @@ bool loadState(const QString& path, QString* error, QStringList* warnings)
     const QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return fail(error, QStringLiteral("%1: %2 at offset %3")
-                               .arg(path, parseError.errorString())
-                               .arg(parseError.offset));
+                               .arg(path, parseError.errorString(), QString::number(parseError.offset)));
     const QString problem = shapeProblem(document);
     if (!problem.isEmpty())
         return fail(error, QStringLiteral("%1: %2").arg(path, problem));

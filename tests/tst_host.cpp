@@ -271,7 +271,8 @@ void TestHost::brokenStateFileIsReportedAndLeftAlone()
     QFETCH(QByteArray, document);
     QFETCH(QString, reason);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("state.json"));
+    // A name with place markers in it, which the message must show as it is.
+    const QString path = dir.filePath(QStringLiteral("50%3 %1 state.json"));
     writeFile(path, document);
     setShort(L"GRIPSIZE", 40);
 
@@ -317,6 +318,9 @@ void TestHost::stateEntryThatDoesNotFitIsSkippedAndNamed_data()
     QTest::newRow("project folder a number")
         << QByteArray(R"("preferenceData": {"projects": [{"name": "Bridge", "folders": ["/a", 5]}]})") << short(6)
         << "preferenceData \"projects\" entry 1 (\"Bridge\") folder 2: 5 is not a string; skipped";
+    QTest::newRow("project named like a place marker")
+        << QByteArray(R"("preferenceData": {"projects": [{"name": "50%3 Tower", "folders": [5]}]})") << short(6)
+        << "preferenceData \"projects\" entry 1 (\"50%3 Tower\") folder 1: 5 is not a string; skipped";
     QTest::newRow("project folders not a list")
         << QByteArray(R"("preferenceData": {"projects": [{"name": "Bridge", "folders": "/a"}]})") << short(6)
         << "preferenceData \"projects\" entry 1 (\"Bridge\"): folders \"/a\" are not a list; skipped";
