@@ -185,8 +185,13 @@ bool saveState(const QString& path, QString* error)
     if (!problem.isEmpty())
         return fail(error, problem);
     QDir().mkpath(QFileInfo(path).absolutePath());
+    // Unbuffered: a buffered write that the disk refuses fails only when commit() flushes it,
+    // and commit() then still puts the short file in the old one's place. Without a commit
+    // the old file stays.
+    const QByteArray document = stateDocument();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(stateDocument()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(document) != document.size()
+        || !file.commit())
         return fail(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
     return true;
 }

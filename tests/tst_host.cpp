@@ -98,6 +98,8 @@ private slots:
     void unknownVariablesAreSavedBackUnchanged();
     void readOnlyStateIsNeverReplaced_data();
     void readOnlyStateIsNeverReplaced();
+    void stateTheDiskCannotTakeLeavesTheOldFile_data();
+    void stateTheDiskCannotTakeLeavesTheOldFile();
     void missingStateFileIsNoError();
     void specialStateFileIsRefusedUnreadAndLeftAlone_data();
     void specialStateFileIsRefusedUnreadAndLeftAlone();
@@ -411,6 +413,34 @@ void TestHost::readOnlyStateIsNeverReplaced()
     QCOMPARE(QFileInfo(locked).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), mode);
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"state.json"});
     QFile::setPermissions(folder, readOnly | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestHost::stateTheDiskCannotTakeLeavesTheOldFile_data()
+{
+    QTest::addColumn<int>("room");  // bytes a file may grow to
+    QTest::newRow("nothing written") << 0;
+    QTest::newRow("a part written") << 1000;
+}
+
+void TestHost::stateTheDiskCannotTakeLeavesTheOldFile()
+{
+    QFETCH(int, room);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("state.json"));
+    QString error;
+    QVERIFY2(zkhost::saveState(path, &error), qPrintable(error));
+    const QByteArray before = readFile(path);
+    setShort(L"GRIPSIZE", 40);
+
+    bool saved = true;
+    {
+        const FileSizeLimit full(room);
+        saved = zkhost::saveState(path, &error);
+    }
+    QVERIFY(!saved);
+    QVERIFY2(error.startsWith(path + ": "), qPrintable(error));
+    QCOMPARE(readFile(path), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"state.json"});
 }
 
 void TestHost::missingStateFileIsNoError()

@@ -1,6 +1,7 @@
 // The system services the module reads the interface languages from: the bundle's
 // language folders, locale names, and the user defaults with their files.
 #include "zkplatformfixture.h"
+#include "zktestutil.h"
 
 #include <ZkLocale.h>
 
@@ -34,6 +35,8 @@ private slots:
     void synchronizeReadsWhatOthersWrote();
     void unreadableDomainReadsEmptyAndIsReplaced();
     void failedWriteKeepsTheChangePending();
+    void aDomainTheDiskCannotTakeLeavesTheOldFile_data();
+    void aDomainTheDiskCannotTakeLeavesTheOldFile();
     void storingAChoiceKeepsWhatTheFileHeldOrSaysWhyNot_data();
     void storingAChoiceKeepsWhatTheFileHeldOrSaysWhyNot();
     void anEarlierKeptCopyStays();
@@ -124,6 +127,37 @@ void TestPlatform::failedWriteKeepsTheChangePending()
     QVERIFY(blocker.remove());
     QVERIFY(defaults.synchronize());
     QVERIFY(QFile::exists(dir.filePath("defaults/app.json")));
+}
+
+void TestPlatform::aDomainTheDiskCannotTakeLeavesTheOldFile_data()
+{
+    QTest::addColumn<int>("room");  // bytes a file may grow to
+    QTest::newRow("nothing written") << 0;
+    QTest::newRow("a part written") << 100;
+}
+
+void TestPlatform::aDomainTheDiskCannotTakeLeavesTheOldFile()
+{
+    QFETCH(int, room);
+    QTemporaryDir dir;
+    ZkUserDefaults defaults(dir.filePath("defaults"), "app");
+    defaults.setObject(QVariantList{"de"}, "AppleLanguages");
+    QVERIFY(defaults.synchronize());
+    const QString path = dir.filePath("defaults/app.json");
+    const QByteArray before = contents(path);
+    const QVariantList languages{"fr", "it", "es", "pt", "nl", "sv", "da", "fi", "pl", "cs", "hu", "ja"};
+    defaults.setObject(languages, "AppleLanguages");
+
+    bool written = true;
+    {
+        const FileSizeLimit full(room);
+        written = defaults.synchronize();
+    }
+    QVERIFY(!written);
+    QCOMPARE(contents(path), before);
+    QCOMPARE(QDir(dir.filePath("defaults")).entryList(QDir::Files), QStringList{"app.json"});
+    QVERIFY(defaults.synchronize());
+    QCOMPARE(QJsonDocument::fromJson(contents(path)).object().value("AppleLanguages").toVariant().toList(), languages);
 }
 
 void TestPlatform::storingAChoiceKeepsWhatTheFileHeldOrSaysWhyNot_data()

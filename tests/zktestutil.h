@@ -9,10 +9,36 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <sys/resource.h>
 
 namespace zktest {
+
+// While it lives, files of this process cannot grow beyond `bytes`: a write past that is cut
+// short or fails, as on a full disk. The signal that would end the process is ignored meanwhile.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : m_handler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_limit);
+        rlimit lowered = m_limit;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_limit);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    void (*m_handler)(int);
+    rlimit m_limit{};
+};
 
 // Acts on the next modal widget once it runs; arm it before the call that opens it.
 inline void whenModal(std::function<void(QWidget*)> action)

@@ -114,9 +114,13 @@ QString writeDomain(const QString& path, const QVariantMap& values)
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return ZkUserDefaults::tr("the folder %1 could not be made").arg(folder);
+    // Unbuffered: a buffered write that the disk refuses fails only when commit() flushes it,
+    // and commit() then still puts the short file in the old one's place. Without a commit
+    // the old file stays.
+    const QByteArray document = QJsonDocument(QJsonObject::fromVariantMap(values)).toJson();
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)
-        && file.write(QJsonDocument(QJsonObject::fromVariantMap(values)).toJson()) >= 0 && file.commit())
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(document) == document.size()
+        && file.commit())
         return QString();
     return file.errorString();
 }
