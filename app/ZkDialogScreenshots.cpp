@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QPixmap>
+#include <QSaveFile>
 
 namespace {
 
@@ -90,7 +91,11 @@ bool ZkDialogScreenshots::savePages(QWidget* dialog)
 bool ZkDialogScreenshots::save(QWidget* widget, const QString& baseName)
 {
     const QString path = QDir(m_folder).filePath(baseName + QStringLiteral(".png"));
-    if (!widget->grab().save(path, "PNG")) {
+    // Unbuffered through a save file: a picture the disk cannot take leaves no part of itself,
+    // and an earlier picture of that name stays.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !widget->grab().save(&file, "PNG")
+        || !file.commit()) {
         emit failed(tr("cannot write %1").arg(path));
         return false;
     }

@@ -129,6 +129,7 @@ private slots:
     void init() { zkhost::testing::reset(); }
 
     void screenshotsRenderEveryPageAndLeaveTheStateAlone();
+    void screenshotsTheDiskCannotTakeLeaveTheEarlierPictures();
     void quitSavesAStateThatLoadsAgain();
     void brokenStateIsReportedAndKept_data();
     void brokenStateIsReportedAndKept();
@@ -158,6 +159,28 @@ void TestDemoHost::screenshotsRenderEveryPageAndLeaveTheStateAlone()
         QVERIFY2(run.out.contains(dir.filePath("shots/" + name)), qPrintable(run.out));
     QVERIFY(!QImage(dir.filePath("shots/02-units-guides.png")).isNull());
     QVERIFY(!QFile::exists(state));
+}
+
+// Room for the main window's picture (under 40,000 bytes), not for the pages' (more than 45,000).
+void TestDemoHost::screenshotsTheDiskCannotTakeLeaveTheEarlierPictures()
+{
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("state.json"));
+    const QString shots = dir.filePath(QStringLiteral("shots"));
+    QCOMPARE(zentrik({"--state", state, "--screenshot", shots}).exitCode, 0);
+    const QStringList pictures = QDir(shots).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(pictures.size(), 7);
+
+    Run run;
+    {
+        const zktest::FileSizeLimit full(40000);
+        run = zentrik({"--state", state, "--screenshot", shots});
+    }
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("cannot write " + shots + "/00-general.png"), qPrintable(run.err));
+    QCOMPARE(QDir(shots).entryList(QDir::Files, QDir::Name), pictures);
+    for (const QString& name : pictures)
+        QVERIFY2(!QImage(shots + QLatin1Char('/') + name).isNull(), qPrintable(name));
 }
 
 void TestDemoHost::quitSavesAStateThatLoadsAgain()
