@@ -77,8 +77,8 @@ void ZkDemoMainWindow::showHelpTopic(const QString& call)
 
 void ZkDemoMainWindow::createMenu()
 {
-    QMenu* tools = menuBar()->addMenu(tr("Tools"));
-    QAction* preferences = tools->addAction(tr("Preferences..."));
+    QMenu* tools = menuBar()->addMenu(tr("&Tools"));
+    QAction* preferences = tools->addAction(tr("&Preferences..."));
     preferences->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     connect(preferences, &QAction::triggered, this, &ZkDemoMainWindow::openPreferences);
 }

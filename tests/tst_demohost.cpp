@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -143,6 +144,7 @@ private slots:
     void unsavedChangesAreSavedElsewhereOrDiscardedAsTheUserAnswers();
     void germanSessionIsWarnedAndAskedInGerman();
     void screenReadersCanNameWhatTheMainWindowShows();
+    void theToolsMenuOpensFromTheKeyboard();
 };
 
 void TestDemoHost::screenshotsRenderEveryPageAndLeaveTheStateAlone()
@@ -429,7 +431,19 @@ void TestDemoHost::germanSessionIsWarnedAndAskedInGerman()
     QCOMPARE(buttons, QStringList({"Abbrechen", "In anderer Datei speichern...", "Verwerfen"}));
 }
 
-QTEST_MAIN(TestDemoHost)
+void TestDemoHost::theToolsMenuOpensFromTheKeyboard()
+{
+    ZkDemoMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(QKeySequence::mnemonic(menu->actions().constFirst()->text()), QKeySequence(Qt::ALT | Qt::Key_P));
+    menu->close();
+}
+
 // Texts, fields and buttons a screen reader reaches; a frame or the drawing needs no name.
 void TestDemoHost::screenReadersCanNameWhatTheMainWindowShows()
 {
@@ -456,4 +470,5 @@ void TestDemoHost::screenReadersCanNameWhatTheMainWindowShows()
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
 }
 
+QTEST_MAIN(TestDemoHost)
 #include "tst_demohost.moc"

@@ -68,24 +68,24 @@
     </message>
     <message>
         <location filename="../ZkDemoMainWindow.cpp" line="80"/>
-        <source>Tools</source>
-        <translation>Werkzeuge</translation>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
     </message>
     <message>
         <location filename="../ZkDemoMainWindow.cpp" line="81"/>
-        <source>Preferences...</source>
-        <translation>Einstellungen...</translation>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Einstellungen...</translation>
     </message>
 </context>
 <context>
     <name>ZkDialogScreenshots</name>
     <message>
-        <location filename="../ZkDialogScreenshots.cpp" line="77"/>
+        <location filename="../ZkDialogScreenshots.cpp" line="78"/>
         <source>the dialog &quot;%1&quot; has no page list</source>
         <translation>der Dialog „%1“ hat keine Seitenliste</translation>
     </message>
     <message>
-        <location filename="../ZkDialogScreenshots.cpp" line="94"/>
+        <location filename="../ZkDialogScreenshots.cpp" line="99"/>
         <source>cannot write %1</source>
         <translation>%1 kann nicht geschrieben werden</translation>
     </message>
@@ -190,7 +190,7 @@ In einer anderen Datei speichern oder verwerfen?</translation>
         <translation>der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="212"/>
+        <location filename="../../platform/linux/ZkUserDefaults.cpp" line="216"/>
         <source>%1 could not be stored in %2: %3</source>
         <translation>%1 konnte nicht in %2 gespeichert werden: %3</translation>
     </message>
