@@ -78,7 +78,7 @@ demo() {
         exec build/release/bin/zentrik "$@"
     fi
     step "no display: rendering every page of the dialog to build/screenshots"
-    QT_QPA_PLATFORM=offscreen build/release/bin/zentrik --screenshot build/screenshots "$@"
+    QT_QPA_PLATFORM=offscreen:configfile="$PWD/tools/offscreen-screen.json" build/release/bin/zentrik --screenshot build/screenshots "$@"
 }
 
 # The sanitizers catch memory faults; the optimised build runs at the speed users see, so
