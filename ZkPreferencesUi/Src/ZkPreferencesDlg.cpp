@@ -387,15 +387,3 @@ void ZkPreferencesDlg::writeSettings()
         writeDword(key, kGeometryValues[i], geometry[i]);
     RegCloseKey(key);
 }
-
-int g_currentPage = 0;
-ZkPreferencesDlg* g_instance = nullptr;
-
-void launchPreferences(int pageRow)
-{
-    QWidget* parent = QWidget::find(WId(zdsw_zntkMainWnd()));
-    ZkPreferencesDlg dialog(parent);
-    if (pageRow >= 0)
-        dialog.setPage(pageRow);
-    dialog.exec();
-}
