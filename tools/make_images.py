@@ -328,10 +328,22 @@ def list_remove(scale):
 
 
 def list_action(scale):
+    """A cog and the arrow of a drop-down menu. At the normal size they are pixel art,
+    which stays sharp where shapes this small would blur; larger, shapes over the same
+    cells."""
     c = Canvas(18, 10, scale=scale)
-    cog = ("...##...", ".#.##.#.", "..####..", "###..###", "###..###", "..####..", ".#.##.#.", "...##...")
-    c.sprite(2, 1, cog, {"#": INK})
-    c.sprite(11, 4, ("#####", ".###.", "..#.."), {"#": INK})
+    if scale == 1:
+        cog = ("...##...", ".#.##.#.", "..####..", "###..###", "###..###", "..####..", ".#.##.#.", "...##...")
+        c.sprite(2, 1, cog, {"#": INK})
+        c.sprite(11, 4, ("#####", ".###.", "..#.."), {"#": INK})
+        return c
+    outline = []
+    for i in range(8):
+        a = i * math.pi / 4
+        for angle, r in ((a - 0.40, 2.8), (a - 0.24, 4.0), (a + 0.24, 4.0), (a + 0.40, 2.8)):
+            outline.append((6 + r * math.cos(angle), 5 + r * math.sin(angle)))
+    c.shape(minus(polygon(outline), disc(6, 5, 1.3)), INK)
+    c.shape(polygon([(11, 4), (16, 4), (13.5, 7)]), INK)
     return c
 
 
