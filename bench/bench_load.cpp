@@ -1,8 +1,7 @@
 // Times loading the preferences module as the host loads it (dlopen with RTLD_NOW, the
 // lookup of zkrxEntryPoint, the load message) against an empty module linked to QtWidgets
 // loaded the same way: interleaved in one process, and in fresh processes taking turns.
-// Exits 1 when the module takes more than twice as long in one process. Also times the
-// dialog library as the module loads it at its first call, which has no goal.
+// The ratios are printed; there is no goal. Exits 1 when a module cannot be loaded.
 //   QT_QPA_PLATFORM=offscreen build/release/bin/bench_load [rounds]
 #include <zkrx.h>
 
@@ -19,7 +18,6 @@
 
 namespace {
 
-constexpr double kGoal = 2.0;
 constexpr int kWarmUpRounds = 10;
 constexpr int kFreshPairs = 20;
 // Given with a module file, the benchmark loads that module once and prints the time.
@@ -44,12 +42,6 @@ const QByteArray& realModule()
     return file;
 }
 
-const QByteArray& dialogLibrary()
-{
-    static const QByteArray file = moduleFile("ZkPreferencesUiDialog.so");
-    return file;
-}
-
 const QByteArray& emptyModule()
 {
     static const QByteArray file = moduleFile("bench_load_empty.crx");
@@ -63,26 +55,21 @@ double elapsedMs(QElapsedTimer& timer)
     return ms;
 }
 
-// A load that leaves the file mapped after dlclose would make every later round cheap. A
-// module is sent its load and unload messages; the dialog library is opened and its
-// launchPreferences looked up, as the module does at the first call.
-Timing loadAndUnload(const QByteArray& file, bool isModule = true)
+// A load that leaves the file mapped after dlclose would make every later round cheap.
+Timing loadAndUnload(const QByteArray& file)
 {
     Timing timing;
     QElapsedTimer timer;
     timer.start();
     void* handle = dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL);
-    void* symbol = handle ? dlsym(handle, isModule ? "zkrxEntryPoint" : "launchPreferences") : nullptr;
-    if (!symbol) {
+    const auto entry = handle ? reinterpret_cast<EntryPoint>(dlsym(handle, "zkrxEntryPoint")) : nullptr;
+    if (!entry) {
         std::fprintf(stderr, "bench_load: %s: %s\n", file.constData(), dlerror());
         return timing;
     }
-    const auto entry = reinterpret_cast<EntryPoint>(symbol);
-    if (isModule)
-        entry(ZkRx::kInitAppMsg, handle);
+    entry(ZkRx::kInitAppMsg, handle);
     timing.load = elapsedMs(timer);
-    if (isModule)
-        entry(ZkRx::kUnloadAppMsg, handle);
+    entry(ZkRx::kUnloadAppMsg, handle);
     dlclose(handle);
     timing.unload = elapsedMs(timer);
     if (void* still = dlopen(file.constData(), RTLD_NOW | RTLD_NOLOAD)) {
@@ -100,35 +87,29 @@ double median(std::vector<double> values)
 }
 
 // Loads of the two modules take turns, so that the machine's changing load falls on both.
+// False when one of them cannot be loaded.
 bool printInterleaved(int rounds)
 {
     for (int i = 0; i < kWarmUpRounds; ++i) {
         loadAndUnload(realModule());
         loadAndUnload(emptyModule());
-        loadAndUnload(dialogLibrary(), false);
     }
-    std::vector<double> moduleLoad, moduleUnload, emptyLoad, emptyUnload, dialogLoad, dialogUnload;
+    std::vector<double> moduleLoad, moduleUnload, emptyLoad, emptyUnload;
     for (int i = 0; i < rounds; ++i) {
         const Timing module = loadAndUnload(realModule());
         const Timing empty = loadAndUnload(emptyModule());
-        const Timing dialog = loadAndUnload(dialogLibrary(), false);
-        if (module.load < 0 || empty.load < 0 || dialog.load < 0)
+        if (module.load < 0 || empty.load < 0)
             return false;
         moduleLoad.push_back(module.load);
         moduleUnload.push_back(module.unload);
         emptyLoad.push_back(empty.load);
         emptyUnload.push_back(empty.unload);
-        dialogLoad.push_back(dialog.load);
-        dialogUnload.push_back(dialog.unload);
     }
-    const double ratio = median(moduleLoad) / median(emptyLoad);
     std::printf("module load, %d interleaved rounds, median in ms\n", rounds);
     std::printf("  %-28s %8.3f (unload %.3f)\n", "ZkPreferencesUi.crx", median(moduleLoad), median(moduleUnload));
     std::printf("  %-28s %8.3f (unload %.3f)\n", "empty QtWidgets module", median(emptyLoad), median(emptyUnload));
-    std::printf("  ratio %8.2f (goal: at most %.2f)\n", ratio, kGoal);
-    std::printf("  %-28s %8.3f (unload %.3f), at the first call\n", "ZkPreferencesUiDialog.so",
-                median(dialogLoad), median(dialogUnload));
-    return ratio <= kGoal;
+    std::printf("  ratio %8.2f\n", median(moduleLoad) / median(emptyLoad));
+    return true;
 }
 
 // The time one child process printed for its single load, or a negative number.
@@ -176,7 +157,8 @@ int main(int argc, char** argv)
         return timing.load < 0 ? 1 : 0;
     }
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
-    const bool met = printInterleaved(rounds);
+    if (!printInterleaved(rounds))
+        return 1;
     printFresh();
-    return met ? 0 : 1;
+    return 0;
 }

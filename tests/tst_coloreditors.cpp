@@ -559,8 +559,9 @@ void TestColorEditors::modelBackgroundRepaintsOnlyTheModelPreview()
     counter.counts.clear();
 
     activate(driver.labelled<QComboBox>("Modelspace:"), 0);
+    // One repaint of the dialog paints every widget marked since the last: once the model
+    // preview has been painted, so has the paper preview if the change marked it too.
     QTRY_VERIFY(counter.counts.value(previews[0]) > 0);
-    QTest::qWait(50);
     QCOMPARE(counter.counts.value(previews[1]), 0);
     QCOMPARE(picture(previews[0]).pixel(1, 1) & 0xFFFFFF, 0u);
 }

@@ -331,36 +331,89 @@ void TestDialog::refusedOkThenCancelLeavesTheHostAsItWas()
 
 // Asking the pages first adds nothing to a successful OK: the host hears what the pages
 // write, in page order, and then the refresh.
+// Changes on five pages, each page's made against the order of its editors. OK writes page
+// by page in the dialog's order, each page's editors in the order the page added them and
+// the page's own steps after them; then the host is refreshed, the geometry stored and the
+// status set.
 void TestDialog::okWritesWhatThePagesWriteInTheirOrder()
 {
-    const auto changeEveryCheckBox = [](DialogDriver& driver) {
-        for (int row = 0; row < 6; ++row) {
-            driver.dialog().setPage(row);
-            for (ZkxUiCheckBox* box : driver.page()->findChildren<ZkxUiCheckBox*>())
-                if (box->isVisible() && box->isEnabled())
-                    box->click();
-        }
-    };
-    QStringList pagesWrite;
-    {
-        DialogDriver driver(0);
-        changeEveryCheckBox(driver);
-        zkhost::testing::clearCalls();
-        for (int row = 0; row < 6; ++row) {
-            driver.dialog().setPage(row);
-            QVERIFY(QMetaObject::invokeMethod(driver.page(), "updateDwgState"));
-        }
-        pagesWrite = zkhost::testing::calls();
-    }
+    zkhost::testing::setDataFolder(QStringLiteral("/usr/share/zentrik"));  // as the paths below expect
+    const auto restoreDataFolder = qScopeGuard([] {
+        zkhost::testing::setDataFolder(QString());
+        zkhost::testing::reset();
+    });
     zkhost::testing::reset();
-    DialogDriver driver(0);
-    changeEveryCheckBox(driver);
+    DialogDriver driver(5);
+    driver.labelled<ZkxUiSlider>("Contour lines per surface:")->setValue(10);
+    driver.labelled<ZkxUiSlider>("Polyline curve segments:")->setValue(20);
+    driver.dialog().setPage(3);
+    driver.checkBox("3D Model Space")->click();
+    driver.checkBox("2D Model space")->click();
+    driver.dialog().setPage(2);
+    driver.checkBox("Display AutoTrack tooltip")->click();
+    driver.checkBox("Display full-screen tracking vector")->click();
+    driver.checkBox("Display polar tracking vector")->click();
+    driver.dialog().setPage(1);
+    driver.checkBox("Enable grips")->click();
+    driver.checkBox("Use Shift key to add to selection")->click();
+    driver.dialog().setPage(0);
+    driver.checkBox("Reverse zoom direction")->click();
+    driver.checkBox("Automatically save every")->click();
     zkhost::testing::clearCalls();
     driver.press(QDialogButtonBox::Ok);
     QCOMPARE(driver.dialog().result(), int(QDialog::Accepted));
-    const QStringList calls = zkhost::testing::calls();
-    QVERIFY(pagesWrite.filter("zkedSetVar").size() > 20);
-    QCOMPARE(calls.mid(0, calls.indexOf(QStringLiteral("updcfghdr()"))), pagesWrite);
+    const QString profile = QStringLiteral("HKEY_CURRENT_USER\\Software\\Halvorn\\Zentrik\\R1\\Profiles\\Default");
+    const QString general = "RegSetValueExW(" + profile + "\\General, %1, 1, \"%2\")";
+    const QString geometry = "RegSetValueExW(" + profile + "\\Options Dialog, %1, 4, %2)";
+    const ZkPreferencesDlg& dialog = driver.dialog();
+    QCOMPARE(zkhost::testing::calls(),
+             QStringList({
+                 // General: the save format, which it always writes; with automatic saving
+                 // off, SAVETIME 0 after all its editors
+                 "setDefaultFormatForSave(64)",
+                 "zkedSetVar(ZOOMWHEEL, 1)",
+                 "zkedSetVar(SAVETIME, 0)",
+                 // Cursor & Selection
+                 "zkedSetVar(PICKADD, 0)",
+                 "zkedSetVar(GRIPS, 0)",
+                 // Units & Guides: the polar tracking bit first, then the full-screen one
+                 "zkedSetVar(TRACKPATH, 2)",
+                 "zkedSetVar(TRACKPATH, 3)",
+                 "zkedSetVar(AUTOSNAP, 31)",
+                 // Look & Feel, then its tooltip notification
+                 "zkedSetVar(UCS2DDISPLAYSETTING, 0)",
+                 "zkedSetVar(DISPLAYNAVORBIN3D, 0)",
+                 "zkedToolTipSettingChanged()",
+                 // Application: the tree written back heading by heading; unchanged system
+                 // variables are not written
+                 "asetenv(ZNTK, /usr/share/zentrik/Support;/usr/share/zentrik/Fonts)",
+                 "storeProjectNames()",
+                 "RegSetValueExW(" + profile
+                     + "\\General Configuration, MenuFile, 1, \"/usr/share/zentrik/Support/zntk.cuix\")",
+                 general.arg("PrinterStyleSheetDir", "/usr/share/zentrik/PlotStyles"),
+                 general.arg("ColorBookLocation", "/usr/share/zentrik/Support/Color"),
+                 general.arg("TemplatePath", "/usr/share/zentrik/Template"),
+                 "CZkAppDefaults::SetTemplatePath(/usr/share/zentrik/Template)",
+                 general.arg("SheetSetTemplatePath", "/usr/share/zentrik/Template/ProjectTemplates"),
+                 "CZkAppDefaults::SetSheetSetTemplatePath(/usr/share/zentrik/Template/ProjectTemplates)",
+                 general.arg("QNewTemplate", ""),
+                 "CZkAppDefaults::SetQnewTemplate()",
+                 general.arg("AlternativePageSetUpsTemplate", ""),
+                 "CZkAppDefaults::SetAltPageSetUpsTemplate()",
+                 // Document Settings
+                 "zkedSetVar(SPLINESEGS, 20)",
+                 "zkedSetVar(ISOLINES, 10)",
+                 // The dialog
+                 "updcfghdr()",
+                 "updedcfg(0)",
+                 "zkedToolTipSettingChanged()",
+                 "RegCreateKeyEx(" + profile + "\\Options Dialog)",
+                 geometry.arg("width").arg(dialog.width()),
+                 geometry.arg("height").arg(dialog.height()),
+                 geometry.arg("left").arg(DWORD(dialog.x())),
+                 geometry.arg("top").arg(DWORD(dialog.y())),
+                 "SetDiastat(1)",
+             }));
 }
 
 void TestDialog::cancelDiscardsEveryPage()

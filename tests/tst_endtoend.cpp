@@ -47,9 +47,8 @@ Function moduleFunction(const wchar_t* name)
     return reinterpret_cast<Function>(linker()->getSymbolAddress(L"PREFERENCESUI", name));
 }
 
-QString libraryPath(const char* file) { return QString::fromLocal8Bit(qgetenv("ZK_MODULE_DIR")) + '/' + file; }
-QString modulePath() { return libraryPath("ZkPreferencesUi.crx"); }
-QString dialogLibraryPath() { return libraryPath("ZkPreferencesUiDialog.so"); }
+QString moduleFolder() { return QString::fromLocal8Bit(qgetenv("ZK_MODULE_DIR")); }
+QString modulePath() { return moduleFolder() + QStringLiteral("/ZkPreferencesUi.crx"); }
 
 // Whether the process has the file mapped, without loading it.
 bool isLoaded(const QString& path)
@@ -60,12 +59,49 @@ bool isLoaded(const QString& path)
     return handle;
 }
 
-void cancelWhenShown()
+// The class of the window the command opens, which it closes again.
+QString windowOpenedBy(const QString& command)
 {
-    whenModal([](QWidget* dialog) {
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    QString opened;
+    whenModal([&opened](QWidget* window) {
+        opened = QString::fromLatin1(window->metaObject()->className());
+        window->close();
     });
+    return zkhost::runCommand(command) ? opened : QString();
 }
+
+// What an exported function of the module answers, as text.
+using ModuleAnswer = QString (*)();
+
+QString colorDiffAnswer()
+{
+    auto colorDiff = moduleFunction<unsigned int (*)(DWORD, DWORD)>(L"ColorDiff");
+    return colorDiff ? QString::number(colorDiff(0x000000FF, 0x0000FF00)) : QString();
+}
+
+QString isQSAnswerInTheQSEdition()
+{
+    zkhost::testing::setQS(true);
+    auto isQS = moduleFunction<bool (*)()>(L"prefsIsQS");
+    return isQS ? QVariant(isQS()).toString() : QString();
+}
+
+QString optionsSupportedAnswer()
+{
+    auto isSupported = moduleFunction<bool (*)(const wchar_t*)>(L"prefsIsCommandSupported");
+    return isSupported ? QVariant(isSupported(L"OPTIONS")).toString() : QString();
+}
+
+QString bundlePathAnswer()
+{
+    auto bundlePath = moduleFunction<void (*)(char*, int)>(L"GetCurrentBundlePath");
+    char buffer[4096] = "";
+    if (bundlePath)
+        bundlePath(buffer, sizeof buffer);
+    return QString::fromUtf8(buffer);
+}
+
+QString preferencesAnswer() { return windowOpenedBy(QStringLiteral("PREFERENCES")); }
 
 // Names of the symbols the file defines and exports, from its dynamic symbol table.
 QStringList exportedSymbols(const QString& path)
@@ -95,16 +131,23 @@ QStringList exportedSymbols(const QString& path)
 
 } // namespace
 
+Q_DECLARE_METATYPE(ModuleAnswer)
+
 class TestEndToEnd : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init()
     {
         zkhost::testing::reset();
         zkhost::testing::setLanguage(QStringLiteral("de"));
     }
-    void cleanup() { linker()->unloadModule(kModule); }
+    void cleanup()
+    {
+        linker()->unloadModule(kModule);
+        linker()->unloadModule(aloneModule().c_str());
+    }
 
     void loadRegistersCommandsServiceAndTranslator();
     void secondLoadReplacesWithoutDuplicates();
@@ -114,16 +157,35 @@ private slots:
     void moduleCarriesItsImages_data();
     void moduleCarriesItsImages();
     void moduleExportsPlainNamesOnly();
-    void moduleExportsNothingButItsEntryPoints_data();
     void moduleExportsNothingButItsEntryPoints();
-    void dialogCodeLoadsAtTheFirstCallAndLeavesWithTheModule();
-    void withoutTheDialogLibraryTheModuleSaysWhy();
+    void moduleLeavesTheProcessWhenUnloaded();
+    void moduleFileAloneAnswersForTheHost_data();
+    void moduleFileAloneAnswersForTheHost();
     void preferencesCommandRunsTheDialogAndOkRefreshesTheHost();
     void okIsRefusedWhileTheHostRefusesTheTooltipChange();
     void geometryIsNotStoredWhereTheHostRefusesItsKey();
     void resetPalettesCommandAsksTheHost();
     void exportedQueriesAnswerForTheHost();
+
+private:
+    std::wstring aloneModule() const
+    {
+        return m_aloneFolder.filePath(QStringLiteral("ZkPreferencesUi.crx")).toStdWString();
+    }
+
+    // A copy of the module file in a folder of its own, beside links to the host's
+    // libraries and nothing else of the module.
+    QTemporaryDir m_aloneFolder;
 };
+
+void TestEndToEnd::initTestCase()
+{
+    QVERIFY(m_aloneFolder.isValid());
+    QVERIFY(QFile::copy(modulePath(), QString::fromStdWString(aloneModule())));
+    const QDir libraries(moduleFolder(), QStringLiteral("lib*.so"));
+    for (const QFileInfo& library : libraries.entryInfoList())
+        QVERIFY(QFile::link(library.absoluteFilePath(), m_aloneFolder.filePath(library.fileName())));
+}
 
 void TestEndToEnd::loadRegistersCommandsServiceAndTranslator()
 {
@@ -234,84 +296,50 @@ void TestEndToEnd::moduleExportsPlainNamesOnly()
                  qPrintable(symbol));
 }
 
-void TestEndToEnd::moduleExportsNothingButItsEntryPoints_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QStringList>("expected");
-    const QStringList forwarded = {"CocoaBrowseForFile", "CocoaBrowseForFolder", "ColorDiff",
-                                   "GetCurrentBundlePath", "getRoamableSupportFolder", "isSandboxed",
-                                   "launchPreferences", "prefsIsCommandSupported", "prefsIsQS",
-                                   // the linker's own markers of the data segment
-                                   "__bss_start", "_edata", "_end"};
-    QTest::newRow("module") << modulePath()
-                            << forwarded + QStringList{"zkrxCommand", "zkrxEntryPoint",
-                                                       "_Z30qInitResources_ZkPreferencesUiv",
-                                                       "_Z33qCleanupResources_ZkPreferencesUiv"};
-    QTest::newRow("dialog library") << dialogLibraryPath() << forwarded;
-}
-
 // Any other exported name (an inline Qt member, a standard library template) can become
 // the binding of a library the host loaded before the module and keep the module mapped.
 void TestEndToEnd::moduleExportsNothingButItsEntryPoints()
 {
-    QFETCH(QString, path);
-    QFETCH(QStringList, expected);
-    QStringList symbols = exportedSymbols(path);
+    QStringList expected = {"CocoaBrowseForFile", "CocoaBrowseForFolder", "ColorDiff", "GetCurrentBundlePath",
+                            "getRoamableSupportFolder", "isSandboxed", "launchPreferences",
+                            "prefsIsCommandSupported", "prefsIsQS", "zkrxCommand", "zkrxEntryPoint",
+                            "_Z30qInitResources_ZkPreferencesUiv", "_Z33qCleanupResources_ZkPreferencesUiv",
+                            // the linker's own markers of the data segment
+                            "__bss_start", "_edata", "_end"};
+    QStringList symbols = exportedSymbols(modulePath());
     symbols.sort();
     expected.sort();
     QCOMPARE(symbols, expected);
 }
 
-// Loading the module at the host's start binds only the entry point's few symbols.
-void TestEndToEnd::dialogCodeLoadsAtTheFirstCallAndLeavesWithTheModule()
+// After a dialog has run, so that its code has been used.
+void TestEndToEnd::moduleLeavesTheProcessWhenUnloaded()
 {
     QVERIFY(linker()->loadModule(kModule, false));
+    QCOMPARE(windowOpenedBy(QStringLiteral("PREFERENCES")), QStringLiteral("ZkPreferencesDlg"));
     QVERIFY(isLoaded(modulePath()));
-    QVERIFY(!isLoaded(dialogLibraryPath()));
-    cancelWhenShown();
-    QVERIFY(zkhost::runCommand(QStringLiteral("PREFERENCES")));
-    QVERIFY(isLoaded(dialogLibraryPath()));
-    auto colorDiff = moduleFunction<unsigned int (*)(DWORD, DWORD)>(L"ColorDiff");
-    QVERIFY(colorDiff);
-    QCOMPARE(colorDiff(0x000000FF, 0x0000FF00), 130050u);
     QVERIFY(linker()->unloadModule(kModule));
     QVERIFY(!isLoaded(modulePath()));
-    QVERIFY(!isLoaded(dialogLibraryPath()));
 }
 
-// A module file without its dialog library: a copy in a folder of its own, beside links
-// to the host's libraries.
-void TestEndToEnd::withoutTheDialogLibraryTheModuleSaysWhy()
+void TestEndToEnd::moduleFileAloneAnswersForTheHost_data()
 {
-    QTemporaryDir folder;
-    const QString copy = folder.filePath(QStringLiteral("ZkPreferencesUi.crx"));
-    QVERIFY(QFile::copy(modulePath(), copy));
-    const QDir libraries(QFileInfo(modulePath()).absolutePath(), QStringLiteral("lib*.so"));
-    for (const QFileInfo& library : libraries.entryInfoList())
-        QVERIFY(QFile::link(library.absoluteFilePath(), folder.filePath(library.fileName())));
-    void* module = dlopen(QFile::encodeName(copy).constData(), RTLD_NOW | RTLD_LOCAL);
-    QVERIFY2(module, dlerror());
-    auto launch = reinterpret_cast<void (*)(int)>(dlsym(module, "launchPreferences"));
-    auto bundlePath = reinterpret_cast<void (*)(char*, int)>(dlsym(module, "GetCurrentBundlePath"));
-    auto sandboxed = reinterpret_cast<bool (*)()>(dlsym(module, "isSandboxed"));
-    QString message;
-    if (launch) {
-        whenModal([&message](QWidget* box) {
-            message = qobject_cast<QMessageBox*>(box) ? static_cast<QMessageBox*>(box)->text() : QString();
-            box->close();
-        });
-        launch(-1);
-    }
-    char buffer[64] = "unchanged";
-    if (bundlePath)
-        bundlePath(buffer, sizeof buffer);
-    const bool sandboxedAnswer = sandboxed && sandboxed();
-    dlclose(module);
-    QVERIFY(launch && bundlePath && sandboxed);
-    QVERIFY2(message.startsWith(QLatin1String("The preferences cannot be opened: ")), qPrintable(message));
-    QVERIFY2(message.contains(QLatin1String("ZkPreferencesUiDialog.so")), qPrintable(message));
-    QCOMPARE(buffer, "");
-    QVERIFY(sandboxedAnswer);
+    QTest::addColumn<ModuleAnswer>("answer");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("ColorDiff") << ModuleAnswer(colorDiffAnswer) << "130050";
+    QTest::newRow("prefsIsQS in the QS edition") << ModuleAnswer(isQSAnswerInTheQSEdition) << "true";
+    QTest::newRow("prefsIsCommandSupported(OPTIONS)") << ModuleAnswer(optionsSupportedAnswer) << "true";
+    QTest::newRow("GetCurrentBundlePath") << ModuleAnswer(bundlePathAnswer) << m_aloneFolder.path();
+    QTest::newRow("PREFERENCES") << ModuleAnswer(preferencesAnswer) << "ZkPreferencesDlg";
+}
+
+// Everything the module answers comes from its one file.
+void TestEndToEnd::moduleFileAloneAnswersForTheHost()
+{
+    QFETCH(ModuleAnswer, answer);
+    QFETCH(QString, expected);
+    QVERIFY(linker()->loadModule(aloneModule().c_str(), false));
+    QCOMPARE(answer(), expected);
 }
 
 void TestEndToEnd::preferencesCommandRunsTheDialogAndOkRefreshesTheHost()

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
+#include <cstdlib>
 
 using namespace zktest;
 
@@ -35,13 +36,53 @@ QRectF opaqueBox(const QPixmap& pixmap)
     return QRectF((QPointF(box.topLeft()) - middle) / ratio, QSizeF(box.size()) / ratio);
 }
 
-int differingPixels(const QImage& a, const QImage& b)
+// Mean difference of two images of one size over their premultiplied channels, from 0 for
+// the same pixels to 1; transparent pixels count the same whatever colour they keep.
+double difference(const QImage& a, const QImage& b)
 {
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            count += a.pixel(x, y) != b.pixel(x, y);
-    return count;
+    const QImage first = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage second = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    double sum = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x) {
+            const QRgb p = first.pixel(x, y);
+            const QRgb q = second.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q))
+                + std::abs(qAlpha(p) - qAlpha(q));
+        }
+    return sum / (4.0 * 255.0 * first.width() * first.height());
+}
+
+// A 2x image at half its size, smoothed as a screen of ratio 1 would show it.
+QImage halved(const QImage& twice)
+{
+    return twice.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+        .scaled(twice.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// A picture drawn finer differs from its normal image only in the edges it smooths (at
+// most 0.03, the list buttons' cog); another picture differs from it by twice that and a
+// noticeable amount more (the two printers of the tree's strip, which differ in three small
+// colour swatches, by 0.02).
+constexpr double kSamePicture = 0.04;
+constexpr double kNoticeable = 0.01;
+
+// Checks that `twice`, halved, shows normals[own] and no other of `normals` (normal images
+// identical to normals[own] aside).
+void verifyShowsItsOwnPicture(const QImage& twice, const QList<QImage>& normals, int own, const QString& where)
+{
+    const QImage shown = halved(twice);
+    const double ownDifference = difference(shown, normals[own]);
+    QVERIFY2(ownDifference <= kSamePicture,
+             qPrintable(QStringLiteral("%1: %2 from its own picture").arg(where).arg(ownDifference)));
+    for (int other = 0; other < normals.size(); ++other) {
+        if (difference(normals[other], normals[own]) == 0)
+            continue;
+        const double otherDifference = difference(shown, normals[other]);
+        QVERIFY2(otherDifference > 2 * ownDifference + kNoticeable,
+                 qPrintable(QStringLiteral("%1: %2 from picture %3, %4 from its own")
+                                .arg(where).arg(otherDifference).arg(other).arg(ownDifference)));
+    }
 }
 
 // Square `number` of the normal strip, with magenta made transparent as the tree shows it.
@@ -57,16 +98,35 @@ QImage normalSquare(int number)
     return square;
 }
 
-// How many pixels of the normal square the sharp one repeats in the matching 2 by 2 cell:
-// all but the few on curves and slopes, which the sharp one draws finer.
-int pixelsMatchingNormalSquare(const QImage& sharp, int number)
+QList<QImage> normalSquares()
 {
-    const QImage normal = normalSquare(number);
-    int count = 0;
-    for (int y = 0; y < kSquare; ++y)
-        for (int x = 0; x < kSquare; ++x)
-            count += sharp.pixel(2 * x, 2 * y) == normal.pixel(x, y);
-    return count;
+    QList<QImage> squares;
+    for (int number = 0; number < QImage(QStringLiteral(":/images/core_prefdlg.bmp")).width() / kSquare; ++number)
+        squares.append(normalSquare(number));
+    return squares;
+}
+
+struct NamedImage {
+    const char* name;
+    const char* file;
+};
+
+const NamedImage kPageIcons[] = {
+    {"General", "GeneralPage.png"},          {"Cursor & Selection", "CursorPage.png"},
+    {"Units & Guides", "UnitsPage.png"},     {"Look & Feel", "LookPage.png"},
+    {"Application", "ApplicationPage.png"}, {"Document Settings", "DocumentsPage.png"},
+};
+
+// The Application page's buttons over its list of paths.
+const NamedImage kListButtons[] = {{"Add", "list-add.png"}, {"Remove", "list-remove.png"}, {"Actions", "list-action.png"}};
+
+template <std::size_t Count>
+QList<QImage> normalImages(const NamedImage (&images)[Count])
+{
+    QList<QImage> normals;
+    for (const NamedImage& image : images)
+        normals.append(QImage(QStringLiteral(":/images/") + QLatin1String(image.file)));
+    return normals;
 }
 
 QToolButton* toolButton(QWidget* page, const QString& name)
@@ -102,57 +162,55 @@ void TestHiDpi::theScreenHasRatioTwo() { QCOMPARE(qApp->devicePixelRatio(), kRat
 void TestHiDpi::pageIconsAreDrawnAtTwiceTheirSize_data()
 {
     QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("file");
-    QTest::newRow("General") << 0 << "GeneralPage.png";
-    QTest::newRow("Cursor & Selection") << 1 << "CursorPage.png";
-    QTest::newRow("Units & Guides") << 2 << "UnitsPage.png";
-    QTest::newRow("Look & Feel") << 3 << "LookPage.png";
-    QTest::newRow("Application") << 4 << "ApplicationPage.png";
-    QTest::newRow("Document Settings") << 5 << "DocumentsPage.png";
+    for (int row = 0; row < int(std::size(kPageIcons)); ++row)
+        QTest::newRow(kPageIcons[row].name) << row;
 }
 
+// Drawn anew, not the normal image enlarged, and the page's own picture.
 void TestHiDpi::pageIconsAreDrawnAtTwiceTheirSize()
 {
     QFETCH(int, row);
-    QFETCH(QString, file);
     DialogDriver driver(row);
     const QIcon icon = driver.dialog().findChild<QListWidget*>()->item(row)->icon();
     const QPixmap pixmap = icon.pixmap(QSize(kPageIconSide, kPageIconSide), kRatio);
     QCOMPARE(pixmap.size(), QSize(kPageIconSide, kPageIconSide) * kRatio);
     QCOMPARE(pixmap.devicePixelRatio(), kRatio);
-    const QImage enlarged = QImage(QStringLiteral(":/images/") + file)
-                                .scaled(pixmap.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                                .convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(differingPixels(argb(pixmap), enlarged) > 0);
+    const QList<QImage> normals = normalImages(kPageIcons);
+    const QImage enlarged = normals[row].scaled(pixmap.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QVERIFY(difference(argb(pixmap), enlarged) > 0);
+    verifyShowsItsOwnPicture(argb(pixmap), normals, row, QLatin1String(kPageIcons[row].file));
 }
 
 void TestHiDpi::toolButtonImagesKeepTheirSizeAndPlace_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("file");
-    QTest::newRow("Add") << "Add" << "list-add.png";
-    QTest::newRow("Remove") << "Remove" << "list-remove.png";
-    QTest::newRow("Actions") << "Actions" << "list-action.png";
+    QTest::addColumn<int>("index");
+    for (int index = 0; index < int(std::size(kListButtons)); ++index)
+        QTest::newRow(kListButtons[index].name) << index;
 }
 
 // The style asks the icon for a pixmap of the button's icon size at the screen's ratio and
 // draws it centred at the pixmap's size divided by its ratio.
 void TestHiDpi::toolButtonImagesKeepTheirSizeAndPlace()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, file);
+    QFETCH(int, index);
     DialogDriver driver(kApplicationRow);
-    QToolButton* button = toolButton(driver.page(), name);
+    QToolButton* button = toolButton(driver.page(), QLatin1String(kListButtons[index].name));
     QVERIFY(button);
     const QPixmap pixmap = button->icon().pixmap(button->iconSize());
     QCOMPARE(pixmap.devicePixelRatio(), kRatio);
-    QCOMPARE(opaqueBox(pixmap), opaqueBox(QPixmap(QStringLiteral(":/images/") + file)));
+    const QList<QImage> normals = normalImages(kListButtons);
+    QCOMPARE(opaqueBox(pixmap), opaqueBox(QPixmap::fromImage(normals[index])));
+    // The 2x image is wider than twice the normal one by transparent columns on each side.
+    const QSize picture = normals[index].size() * 2;
+    const QImage centre = argb(pixmap).copy((pixmap.width() - picture.width()) / 2, 0, picture.width(), picture.height());
+    verifyShowsItsOwnPicture(centre, normals, index, QLatin1String(kListButtons[index].file));
 }
 
 void TestHiDpi::treeIconsAreCutAtTwiceTheirSize()
 {
     DialogDriver driver(kApplicationRow);
     auto* tree = driver.page()->findChild<QTreeWidget*>();
+    const QList<QImage> squares = normalSquares();
     int icons = 0;
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         const int number = (*it)->data(0, Qt::UserRole).toList().value(1, -1).toInt();
@@ -167,7 +225,9 @@ void TestHiDpi::treeIconsAreCutAtTwiceTheirSize()
             const QString where = QStringLiteral("%1, square %2").arg((*it)->text(0)).arg(square);
             QVERIFY2(pixmap.size() == QSize(kSquare, kSquare) * kRatio, qPrintable(where));
             QVERIFY2(pixmap.devicePixelRatio() == kRatio, qPrintable(where));
-            QVERIFY2(pixelsMatchingNormalSquare(argb(pixmap), square) >= kSquare * kSquare * 85 / 100, qPrintable(where));
+            verifyShowsItsOwnPicture(argb(pixmap), squares, square, where);
+            if (QTest::currentTestFailed())
+                return;
             ++icons;
         }
     }

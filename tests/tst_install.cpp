@@ -74,7 +74,6 @@ void TestInstall::installsTheHostTheModuleAndTheirFiles_data()
     QTest::newRow("toolkit") << "lib/libZkx.so";
     QTest::newRow("platform layer") << "lib/libzkplatform.so";
     QTest::newRow("module") << "lib/ZkPreferencesUi.crx";
-    QTest::newRow("dialog library") << "lib/ZkPreferencesUiDialog.so";
     QTest::newRow("module translations") << "lib/ZkPreferencesUi.bundle/ZkPreferencesUi_de.qm";
     QTest::newRow("host translations") << "Resources/de.lproj/zentrik_de.qm";
     QTest::newRow("host's English") << "Resources/en.lproj";

@@ -4,6 +4,8 @@
 #include <ZkPreferencePage.h>
 
 #include <QtTest>
+#include <cstddef>
+#include <cstring>
 
 using namespace zktest;
 
@@ -24,6 +26,20 @@ struct ThreeEditors {
     std::unique_ptr<ZkPreferencePage> page;
 };
 
+// The vtable slot a virtual member function is called through: under the Itanium C++ ABI
+// its member pointer holds one more than the slot's byte offset; -1 for a non-virtual one.
+template <class Member>
+std::ptrdiff_t vtableSlot(Member member)
+{
+    struct {
+        std::ptrdiff_t pointer;
+        std::ptrdiff_t adjustment;
+    } raw;
+    static_assert(sizeof(member) == sizeof(raw));
+    std::memcpy(&raw, &member, sizeof(raw));
+    return raw.pointer & 1 ? (raw.pointer - 1) / std::ptrdiff_t(sizeof(void*)) : -1;
+}
+
 } // namespace
 
 class TestPage : public QObject {
@@ -38,6 +54,7 @@ private slots:
     void allEditorsAcceptingMeansSuccess();
     void destroyingThePageDeletesEachEditorOnceInOrder();
     void baseHasNoIcon();
+    void ownVirtualFunctionsAndSlotsKeepTheirOrder();
 };
 
 void TestPage::emptyPageAppliesAndDiscards()
@@ -101,6 +118,23 @@ void TestPage::baseHasNoIcon()
 {
     ZkPreferencePage page(QStringLiteral("p"), nullptr);
     QVERIFY(page.getIconName().isEmpty());
+}
+
+// Pages built for the host call through these slots, so their order is part of the page's
+// interface; canApply() is the module's own and comes after them.
+void TestPage::ownVirtualFunctionsAndSlotsKeepTheirOrder()
+{
+    const std::ptrdiff_t first = vtableSlot(&ZkPreferencePage::updateDwgState);
+    QVERIFY(first > 0);
+    QCOMPARE(vtableSlot(&ZkPreferencePage::createControls), first + 1);
+    QCOMPARE(vtableSlot(&ZkPreferencePage::getIconName), first + 2);
+    QCOMPARE(vtableSlot(&ZkPreferencePage::discardChanges), first + 3);
+    QCOMPARE(vtableSlot(&ZkPreferencePage::canApply), first + 4);
+    const QMetaObject& meta = ZkPreferencePage::staticMetaObject;
+    QStringList ownMethods;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        ownMethods << QString::fromLatin1(meta.method(i).methodSignature());
+    QCOMPARE(ownMethods, QStringList({"updateDwgState()", "discardChanges()"}));
 }
 
 QTEST_MAIN(TestPage)

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
@@ -24,7 +25,6 @@ constexpr int kSettingsRow = 5;
 constexpr int kFixtureRow = 6;  // a page the tests add after the dialog's six
 // Well past the field's 300 ms wait, also under the sanitizers.
 constexpr int kSearchTimeoutMs = 3000;
-constexpr int kPastWaitMs = 600;
 // The offscreen platform places windows inside a frame it only pretends to draw.
 constexpr int kOffscreenFrame = 2;
 
@@ -150,6 +150,13 @@ private slots:
 private:
     ZkSearchWidgetBox* field(DialogDriver& driver) { return driver.dialog().findChild<ZkSearchWidgetBox*>(); }
 
+    // The wait after the user's last edit; the field searches when it times out.
+    QTimer* searchWait(DialogDriver& driver)
+    {
+        auto* completion = field(driver)->findChild<ZkWidgetCompletion*>();
+        return completion ? completion->findChild<QTimer*>() : nullptr;
+    }
+
     // Clicks into the field and types, as the user does.
     void typeIntoField(DialogDriver& driver, const QString& text)
     {
@@ -231,10 +238,14 @@ void TestSearch::typedTextListsItsHitsAndShowsThePage()
     QFETCH(QStringList, hits);
     QFETCH(int, pageRow);
     DialogDriver driver(kGeneralRow);
+    QTimer* wait = searchWait(driver);
+    QVERIFY(wait);
+    QSignalSpy waitOver(wait, &QTimer::timeout);
     typeIntoField(driver, typed);
     QVERIFY(!popupShown());  // nothing before the wait is over
     if (hits.isEmpty()) {
-        QTest::qWait(kPastWaitMs);
+        // The search runs as the wait times out, before the spy hears of it.
+        QVERIFY(waitOver.wait(kSearchTimeoutMs));
         QVERIFY(!popupShown());
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(popupShown(), kSearchTimeoutMs);
@@ -498,7 +509,9 @@ void TestSearch::escapeClosesOnlyThePopup()
     QTRY_VERIFY_WITH_TIMEOUT(popupShown(), kSearchTimeoutMs);
     keyIntoPopup(Qt::Key_Escape);
     QVERIFY(!popupShown());
-    QTest::qWait(kPastWaitMs);
+    // Nothing is left to search again and open the popup.
+    QVERIFY(!searchWait(driver)->isActive());
+    QCoreApplication::processEvents();
     QVERIFY(!popupShown());
     QVERIFY(driver.dialog().isVisible());
     QCOMPARE(field(driver)->text(), QStringLiteral("polar"));
@@ -514,8 +527,10 @@ void TestSearch::returnInTheFieldCancelsAndKeepsTheDialog()
     polar->click();
     zkhost::testing::clearCalls();
     typeIntoField(driver, "polar");
+    QVERIFY(searchWait(driver)->isActive());
     QTest::keyClick(field(driver), Qt::Key_Return);
-    QTest::qWait(kPastWaitMs);
+    QVERIFY(!searchWait(driver)->isActive());
+    QCoreApplication::processEvents();
     QVERIFY(!popupShown());
     QVERIFY(driver.dialog().isVisible());
     QCOMPARE(driver.dialog().result(), int(QDialog::Rejected));
@@ -526,7 +541,8 @@ void TestSearch::textSetByCodeDoesNotSearch()
 {
     DialogDriver driver(kGeneralRow);
     field(driver)->setText("polar");
-    QTest::qWait(kPastWaitMs);
+    QVERIFY(!searchWait(driver)->isActive());
+    QCoreApplication::processEvents();
     QVERIFY(!popupShown());
     QCOMPARE(currentRow(driver.dialog()), kGeneralRow);
 }

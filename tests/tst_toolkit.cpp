@@ -27,10 +27,19 @@ class TestToolkit : public QObject {
     Q_OBJECT
 
 private slots:
+    // Without the fading in, a tooltip is up as soon as it is shown, so that right after
+    // the event none is up exactly when none was shown for it.
+    void initTestCase()
+    {
+        QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
+        QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
+    }
     void init()
     {
         zkhost::testing::reset();
+        // The last test's tooltip goes after a delay of its own.
         QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
         ZkxUiAssistance::setInstance(nullptr);
     }
     void cleanup() { ZkxUiAssistance::setInstance(nullptr); }
@@ -78,7 +87,6 @@ void TestToolkit::tooltipWithoutAssistanceShowsNothing()
     widget.setToolTip(QStringLiteral("Plain words"));
     widget.show();
     QVERIFY(sendToolTip(widget));
-    QTest::qWait(50);
     QVERIFY(!QToolTip::isVisible());
 }
 
@@ -89,8 +97,8 @@ void TestToolkit::whatsThisIsConsumedWithNothingShown()
     page.show();
     const auto before = QApplication::topLevelWidgets().size();
     QHelpEvent event(QEvent::WhatsThis, QPoint(1, 1), page.mapToGlobal(QPoint(1, 1)));
+    // Handled as it is sent: a What's This window shown for it would be there at once.
     QVERIFY(QApplication::sendEvent(&page, &event));
-    QTest::qWait(50);
     QCOMPARE(QApplication::topLevelWidgets().size(), before);
 }
 

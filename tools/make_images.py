@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
 """Draws the preferences module's embedded images into ZkPreferencesUi/images/.
 
-Only the standard library is used so the images can be rebuilt on any machine;
-the output is byte-for-byte reproducible, so regenerating never causes noise in
+The pictures are drawn here and written with Pillow (Debian's python3-pil); the
+output is byte-for-byte reproducible, so regenerating never causes noise in
 version control. Run from the repository root: python3 tools/make_images.py
 """
 
 import math
 import os
-import struct
-import zlib
+
+from PIL import Image
 
 OUT_DIR = os.path.join("ZkPreferencesUi", "images")
 
@@ -328,10 +328,22 @@ def list_remove(scale):
 
 
 def list_action(scale):
+    """A cog and the arrow of a drop-down menu. At the normal size they are pixel art,
+    which stays sharp where shapes this small would blur; larger, shapes over the same
+    cells."""
     c = Canvas(18, 10, scale=scale)
-    cog = ("...##...", ".#.##.#.", "..####..", "###..###", "###..###", "..####..", ".#.##.#.", "...##...")
-    c.sprite(2, 1, cog, {"#": INK})
-    c.sprite(11, 4, ("#####", ".###.", "..#.."), {"#": INK})
+    if scale == 1:
+        cog = ("...##...", ".#.##.#.", "..####..", "###..###", "###..###", "..####..", ".#.##.#.", "...##...")
+        c.sprite(2, 1, cog, {"#": INK})
+        c.sprite(11, 4, ("#####", ".###.", "..#.."), {"#": INK})
+        return c
+    outline = []
+    for i in range(8):
+        a = i * math.pi / 4
+        for angle, r in ((a - 0.40, 2.8), (a - 0.24, 4.0), (a + 0.24, 4.0), (a + 0.40, 2.8)):
+            outline.append((6 + r * math.cos(angle), 5 + r * math.sin(angle)))
+    c.shape(minus(polygon(outline), disc(6, 5, 1.3)), INK)
+    c.shape(polygon([(11, 4), (16, 4), (13.5, 7)]), INK)
     return c
 
 
@@ -657,72 +669,33 @@ def spinner_frames():
 # --- File writers ------------------------------------------------------------------------------
 
 
-def write_png(canvas, path):
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+def to_image(canvas):
+    image = Image.new("RGBA", (canvas.width, canvas.height))
+    image.putdata(canvas.pixels)
+    return image
 
-    raw = bytearray()
-    for y in range(canvas.height):
-        raw.append(0)
-        for px in canvas.pixels[y * canvas.width:(y + 1) * canvas.width]:
-            raw.extend(px)
-    header = struct.pack(">IIBBBBB", canvas.width, canvas.height, 8, 6, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
-                + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+def write_png(canvas, path):
+    to_image(canvas).save(path, "PNG", compress_level=9)
 
 
 def write_bmp(canvas, path):
-    row_size = (canvas.width * 3 + 3) // 4 * 4
-    pixels = bytearray()
-    for y in reversed(range(canvas.height)):  # BMP rows run bottom-up
-        row = bytearray()
-        for r, g, b, _ in canvas.pixels[y * canvas.width:(y + 1) * canvas.width]:
-            row.extend((b, g, r))
-        pixels.extend(row.ljust(row_size, b"\0"))
-    # BITMAPINFOHEADER: positive height means bottom-up rows; 2835 px/m is 72 dpi.
-    info = struct.pack("<IiiHHIIiiII", 40, canvas.width, canvas.height, 1, 24, 0, len(pixels),
-                       2835, 2835, 0, 0)
-    header = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(pixels), 0, 0, 14 + len(info))
-    with open(path, "wb") as f:
-        f.write(header + info + pixels)
-
-
-GIF_MIN_CODE_SIZE = 3  # an 8-colour palette
-
-
-def gif_lzw(indices):
-    """LZW data that never grows the code table: a clear code every few literals
-    keeps every code at the minimum width, which any decoder reads correctly."""
-    clear, end = 1 << GIF_MIN_CODE_SIZE, (1 << GIF_MIN_CODE_SIZE) + 1
-    per_clear = (1 << GIF_MIN_CODE_SIZE) - 2
-    codes = []
-    for i in range(0, len(indices), per_clear):
-        codes.append(clear)
-        codes.extend(indices[i:i + per_clear])
-    codes.append(end)
-    width = GIF_MIN_CODE_SIZE + 1
-    bits = sum(code << (n * width) for n, code in enumerate(codes))
-    data = bits.to_bytes((len(codes) * width + 7) // 8, "little")
-    blocks = b"".join(bytes([len(data[i:i + 255])]) + data[i:i + 255] for i in range(0, len(data), 255))
-    return bytes([GIF_MIN_CODE_SIZE]) + blocks + b"\0"
+    # 24 bits, bottom-up rows; 72 dpi.
+    to_image(canvas).convert("RGB").save(path, "BMP", dpi=(72, 72))
 
 
 def write_gif(frames, palette, path, delay_cs):
-    width, height = frames[0].width, frames[0].height
-    table = b"".join(bytes(colour[:3]) for colour in palette)
-    out = bytearray(b"GIF89a")
-    out += struct.pack("<HHBBB", width, height, 0x80 | (GIF_MIN_CODE_SIZE - 1), 0, 0) + table
-    out += b"\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00"  # loop forever
+    """Index 0 is transparent; each frame is cleared before the next (disposal 2)."""
+    flat_palette = [channel for colour in palette for channel in colour[:3]]
     index_of = {colour: i for i, colour in enumerate(palette)}
+    images = []
     for frame in frames:
-        # Disposal 2 clears each frame, index 0 is transparent.
-        out += struct.pack("<BBBBHBB", 0x21, 0xF9, 4, (2 << 2) | 1, delay_cs, 0, 0)
-        out += struct.pack("<BHHHHB", 0x2C, 0, 0, width, height, 0)
-        out += gif_lzw([index_of[px] for px in frame.pixels])
-    out += b"\x3b"
-    with open(path, "wb") as f:
-        f.write(out)
+        indexed = Image.new("P", (frame.width, frame.height))
+        indexed.putpalette(flat_palette)
+        indexed.putdata([index_of[px] for px in frame.pixels])
+        images.append(indexed)
+    images[0].save(path, "GIF", save_all=True, append_images=images[1:], duration=delay_cs * 10,
+                   loop=0, disposal=2, transparency=0, optimize=False)
 
 
 # --- What to write ------------------------------------------------------------------------------

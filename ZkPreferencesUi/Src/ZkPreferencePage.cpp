@@ -23,18 +23,18 @@ bool ZkPreferencePage::createControls() { return true; }
 
 QString ZkPreferencePage::getIconName() const { return {}; }
 
-bool ZkPreferencePage::canApply()
-{
-    for (ZkValueEditor* editor : std::as_const(m_editors))
-        if (!editor->canApply())
-            return false;
-    return true;
-}
-
 bool ZkPreferencePage::discardChanges()
 {
     for (ZkValueEditor* editor : std::as_const(m_editors))
         if (!editor->revertProxyValue())
+            return false;
+    return true;
+}
+
+bool ZkPreferencePage::canApply()
+{
+    for (ZkValueEditor* editor : std::as_const(m_editors))
+        if (!editor->canApply())
             return false;
     return true;
 }

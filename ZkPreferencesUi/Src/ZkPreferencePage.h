@@ -22,6 +22,8 @@ public:
         return editor;
     }
 
+    // The page's own virtual functions, in the order every page of the host has them;
+    // canApply(), which only this module's dialog calls, comes after them.
 public slots:
     // Writes every editor in registration order, stopping at the first refusal.
     virtual bool updateDwgState();
@@ -30,12 +32,15 @@ public:
     virtual bool createControls();
     // Base name of the page's icon in the resource set.
     virtual QString getIconName() const;
+
+public slots:
+    // Reverts every editor in registration order, stopping at the first refusal.
+    virtual bool discardChanges();
+
+public:
     // Asks every editor in registration order whether it can apply, stopping at the first
     // that cannot; nothing is written.
     virtual bool canApply();
-
-public slots:
-    virtual bool discardChanges();
 
 private:
     QList<ZkValueEditor*> m_editors;  // owned

@@ -433,15 +433,3 @@ void ZkPreferencesDlg::fitToScreen()
     resize(size().boundedTo(room.size()));
     move(insideArea(frameGeometry(), screen()->availableGeometry()));
 }
-
-int g_currentPage = 0;
-ZkPreferencesDlg* g_instance = nullptr;
-
-void launchPreferences(int pageRow)
-{
-    QWidget* parent = QWidget::find(WId(zdsw_zntkMainWnd()));
-    ZkPreferencesDlg dialog(parent);
-    if (pageRow >= 0)
-        dialog.setPage(pageRow);
-    dialog.exec();
-}

@@ -1,5 +1,7 @@
 #include "ZkPreferencesUi.h"
 
+#include "ZkPreferencesDlg.h"
+
 #include <Zkx.h>
 #include <ZkxTranslatorRegisterer.h>
 #include <zked.h>
@@ -7,6 +9,9 @@
 
 #include <QCoreApplication>
 #include <memory>
+
+int g_currentPage = 0;
+ZkPreferencesDlg* g_instance = nullptr;
 
 namespace {
 
@@ -81,3 +86,16 @@ int zkrxCommand()
     launchPreferences(-1);
     return 0;
 }
+
+void launchPreferences(int pageRow)
+{
+    QWidget* parent = QWidget::find(WId(zdsw_zntkMainWnd()));
+    ZkPreferencesDlg dialog(parent);
+    if (pageRow >= 0)
+        dialog.setPage(pageRow);
+    dialog.exec();
+}
+
+bool prefsIsQS() { return Zkx::isQS(); }
+
+bool prefsIsCommandSupported(const wchar_t* commandName) { return Zkx::isCommandSupported(commandName); }

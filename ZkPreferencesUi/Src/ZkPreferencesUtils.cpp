@@ -164,7 +164,3 @@ void getRoamableSupportFolder(char* buffer, int size)
     std::memcpy(buffer, folder.constData(), std::size_t(length));
     buffer[length] = '\0';
 }
-
-bool prefsIsQS() { return Zkx::isQS(); }
-
-bool prefsIsCommandSupported(const wchar_t* commandName) { return Zkx::isCommandSupported(commandName); }

@@ -926,15 +926,9 @@ Kontextmenü an.</translation>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../Src/ZkDialogLibrary.cpp" line="99"/>
         <location filename="../Src/ZkPreferencesDlg.cpp" line="265"/>
         <source>Zentrik</source>
         <translation>Zentrik</translation>
-    </message>
-    <message>
-        <location filename="../Src/ZkDialogLibrary.cpp" line="100"/>
-        <source>The preferences cannot be opened: %1</source>
-        <translation>Die Einstellungen können nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <location filename="../Src/ZkPreferencesDlg.cpp" line="177"/>
