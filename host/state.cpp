@@ -173,13 +173,19 @@ QString writeProblem(const QFileInfo& file)
     return {};
 }
 
-// The new file is written beside the old one; missing folders are made in the nearest
-// folder that exists.
-QString folderProblem(const QString& folder)
+// `folder`, or the nearest folder above it that exists, where the missing ones are made.
+QFileInfo nearestExisting(const QString& folder)
 {
     QFileInfo nearest(folder);
     while (!nearest.exists() && !nearest.isRoot())
         nearest = QFileInfo(nearest.absolutePath());
+    return nearest;
+}
+
+// The new file is written beside the old one.
+QString folderProblem(const QString& folder)
+{
+    const QFileInfo nearest = nearestExisting(folder);
     if (!nearest.isDir())
         return QCoreApplication::translate("zkhost", "%1 is not a folder").arg(nearest.absoluteFilePath());
     const QString problem = writeProblem(nearest);
@@ -190,9 +196,7 @@ QString folderProblem(const QString& folder)
 // The name of the new file, with the suffix added, must fit the file system of the folder.
 QString nameProblem(const QFileInfo& target)
 {
-    QFileInfo folder(target.absolutePath());
-    while (!folder.exists() && !folder.isRoot())
-        folder = QFileInfo(folder.absolutePath());
+    const QFileInfo folder = nearestExisting(target.absolutePath());
     const long longest = ::pathconf(QFile::encodeName(folder.absoluteFilePath()).constData(), _PC_NAME_MAX);
     const qsizetype length = QFile::encodeName(target.fileName()).size();
     if (longest <= 0 || length + kTemporarySuffix <= longest)
@@ -213,9 +217,10 @@ QString placeProblem(const QFileInfo& target)
         return QStringLiteral("is a folder");
     if (target.exists() && !target.isFile())
         return notRegular();
-    if (target.exists())
+    if (target.exists()) {
         if (const QString problem = writeProblem(target); !problem.isEmpty())
             return problem;
+    }
     if (const QString problem = folderProblem(target.absolutePath()); !problem.isEmpty())
         return problem;
     return nameProblem(target);
