@@ -251,10 +251,13 @@ void whenWindowIsUp(QWidget& window, const std::function<void()>& start)
     QTimer::singleShot(kStartWaitMs, &window, once);
 }
 
+// Nobody can answer a question on a platform without a screen.
+bool canAsk() { return !isHeadlessPlatform(QGuiApplication::platformName()); }
+
 // A logout, a closed terminal and Ctrl+C end the session as QUIT does; the desktop's session
-// manager asks as closing the window asks. The history goes to standard output as well, for
-// whoever follows the session from a terminal or a script.
-int runInteractive(ZkDemoMainWindow& window, const StartOptions& options)
+// manager asks as closing the window asks, where it lets the session ask. The history goes
+// to standard output as well, for whoever follows the session from a terminal or a script.
+int runInteractive(ZkDemoMainWindow& window, const StartOptions& options, ZkStateFile& state)
 {
     QObject::connect(window.commandLine(), &ZkCommandLine::historyAppended, printLine);
     ZkTerminationSignals endings;
@@ -262,8 +265,11 @@ int runInteractive(ZkDemoMainWindow& window, const StartOptions& options)
         if (window.close())
             QCoreApplication::quit();
     });
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager& manager) {
-        if (!window.commitState())
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window, [&window, &state](QSessionManager& manager) {
+        state.setAsking(canAsk() && manager.allowsInteraction());
+        const bool settled = window.commitState();
+        state.setAsking(canAsk());
+        if (!settled)
             manager.cancel();
     });
     whenWindowIsUp(window, [&window, &options] { startInteractive(window, options); });
@@ -294,9 +300,6 @@ int runScreenshots(ZkDemoMainWindow& window, const StartOptions& options)
     return QApplication::exec();
 }
 
-// Nobody can answer a question on a platform without a screen.
-bool canAsk() { return !isHeadlessPlatform(QGuiApplication::platformName()); }
-
 // The window, and with it the dialog parented on it, is gone when this returns. Closing
 // the window settles the state file; screenshots never touch the user's settings.
 int run(const StartOptions& options, ZkStateFile& state)
@@ -307,7 +310,7 @@ int run(const StartOptions& options, ZkStateFile& state)
     zkhost::setMainWindow(&window);
     const bool interactive = options.screenshotDir.isEmpty();
     state.setAsking(canAsk());
-    const int status = interactive ? runInteractive(window, options) : runScreenshots(window, options);
+    const int status = interactive ? runInteractive(window, options, state) : runScreenshots(window, options);
     // The event loop may also end without the window being closed (the session ends).
     if (interactive && !state.isSettled()) {
         state.setAsking(false);
