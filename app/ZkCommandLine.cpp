@@ -70,7 +70,11 @@ void ZkCommandLine::execute(const QString& line)
         appendHistory(tr("Unknown command \"%1\". ").arg(word.toUpper()));
 }
 
-void ZkCommandLine::appendHistory(const QString& text) { m_history->appendPlainText(text); }
+void ZkCommandLine::appendHistory(const QString& text)
+{
+    m_history->appendPlainText(text);
+    emit historyAppended(text);
+}
 
 // The prompt is emptied first: a command may open a modal dialog and keep it open.
 void ZkCommandLine::executeInput()

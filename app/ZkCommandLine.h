@@ -19,6 +19,8 @@ public slots:
 
 signals:
     void quitRequested();
+    // Every line the history gets.
+    void historyAppended(const QString& text);
 
 private slots:
     void executeInput();

@@ -59,12 +59,32 @@ void ZkDemoMainWindow::setStateFile(ZkStateFile* state)
     m_stateWarning->setVisible(!state->notSavedReason().isEmpty());
 }
 
+bool ZkDemoMainWindow::commitState()
+{
+    if (!m_state || m_state->isSettled())
+        return true;
+    const bool settled = m_state->settleAndGoOn(this);
+    showSaveNotices();
+    return settled;
+}
+
 void ZkDemoMainWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_state && !m_state->settle(this))
+    if (m_state && !m_state->settle(this)) {
         event->ignore();
-    else
-        QMainWindow::closeEvent(event);
+        return;
+    }
+    showSaveNotices();
+    QMainWindow::closeEvent(event);
+}
+
+void ZkDemoMainWindow::showSaveNotices()
+{
+    if (!m_state)
+        return;
+    const QStringList& notices = m_state->saveNotices();
+    for (; m_noticesShown < notices.size(); ++m_noticesShown)
+        m_commandLine->appendHistory(QStringLiteral("zentrik: ") + notices[m_noticesShown]);
 }
 
 void ZkDemoMainWindow::openPreferences() { m_commandLine->execute(QStringLiteral("PREFERENCES")); }

@@ -18,6 +18,10 @@ public:
     // Shows what did not load and, above the drawing, when changes will not be saved;
     // closing the window then settles the state first.
     void setStateFile(ZkStateFile* state);
+    // Settles the state as closing the window does, for a session that may go on (the
+    // desktop's session manager asks before a logout). False when the user chose to go on
+    // working and the logout should stop.
+    bool commitState();
 
 signals:
     // Every call the host records; host state may have changed with it.
@@ -33,9 +37,11 @@ private slots:
 private:
     void createMenu();
     QWidget* createCentralArea();
+    void showSaveNotices();
 
     QLabel* m_stateWarning = nullptr;        // owned by the widget tree
     ZkDrawingArea* m_drawingArea = nullptr;  // owned by the widget tree
     ZkCommandLine* m_commandLine = nullptr;  // owned by the widget tree
     ZkStateFile* m_state = nullptr;          // not owned
+    qsizetype m_noticesShown = 0;            // of the state's save notices
 };

@@ -44,7 +44,7 @@ bool ZkStateFile::settle(QWidget* window)
     if (m_settled)
         return true;
     QString reason = m_notSavedReason;
-    if (reason.isEmpty() && zkhost::saveState(m_path, &reason)) {
+    if (reason.isEmpty() && save(&reason)) {
         finish();
         return true;
     }
@@ -62,6 +62,41 @@ bool ZkStateFile::settle(QWidget* window)
     if (answer != Answer::GoOn)
         finish();
     return answer != Answer::GoOn;
+}
+
+bool ZkStateFile::settleAndGoOn(QWidget* window)
+{
+    if (m_settled || !settle(window))
+        return false;
+    m_settled = false;
+    m_loaded = zkhost::stateDocument();
+    return true;
+}
+
+bool ZkStateFile::save(QString* reason)
+{
+    zkhost::StateMerge merge;
+    const bool saved = zkhost::saveState(m_path, reason, &merge) || (merge.unreadable && keepUnreadable(reason));
+    for (const QString& entry : std::as_const(merge.overwritten))
+        m_saveNotices << tr("%1: %2 was changed in the file since this session loaded it; this session's value is saved")
+                             .arg(m_path, entry);
+    return saved;
+}
+
+// Another program left the file unreadable since it was loaded: as at start, it is kept
+// beside the new one, which holds this session's whole state.
+bool ZkStateFile::keepUnreadable(QString* reason)
+{
+    const QString kept = ZkUserDefaults::keepingPath(m_path);
+    QFile file(m_path);
+    if (!file.copy(kept)) {
+        *reason = tr("%1; the file changed since it was loaded and could not be kept as %2 (%3), so it is left as it is")
+                      .arg(*reason, kept, file.errorString());
+        return false;
+    }
+    m_saveNotices << tr("%1; the file changed since it was loaded and is kept as %2").arg(*reason, kept);
+    zkhost::forgetLoadedState();
+    return zkhost::saveState(m_path, reason);
 }
 
 ZkStateFile::Answer ZkStateFile::ask(QWidget* window)

@@ -32,6 +32,11 @@ public:
     // chose to go on working: nothing is settled then.
     bool settle(QWidget* window);
     bool isSettled() const { return m_settled; }
+    // As settle(), for a session that goes on: what changes after it is settled again at exit.
+    bool settleAndGoOn(QWidget* window);
+    // What the saves found in the file besides this session's changes (another session's or
+    // a hand edit), one message each, starting with the path.
+    const QStringList& saveNotices() const { return m_saveNotices; }
     // What was not saved and why, when changes were lost without the user's word or a save
     // failed; empty otherwise.
     const QString& failure() const { return m_failure; }
@@ -40,10 +45,13 @@ private:
     enum class Answer { SavedElsewhere, Discarded, GoOn };
     Answer ask(QWidget* window);
     bool saveElsewhere(QWidget* window);
+    bool save(QString* reason);
+    bool keepUnreadable(QString* reason);
     void finish(const QString& failure = QString());
 
     QString m_path;
     QStringList m_problems;
+    QStringList m_saveNotices;
     QString m_notSavedReason;
     QByteArray m_loaded;  // the host state as loaded, to tell whether it changed
     bool m_partlyLoaded = false;  // entries were skipped and no copy is kept yet

@@ -5,6 +5,7 @@
 #include "ZkDialogScreenshots.h"
 #include "ZkHostLanguage.h"
 #include "ZkStateFile.h"
+#include "ZkTerminationSignals.h"
 
 #include <zkhost.h>
 #include <zkrx.h>
@@ -12,9 +13,12 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
+#include <QSessionManager>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +30,7 @@ constexpr wchar_t kModuleFile[] = L"ZkPreferencesUi.crx";
 constexpr int kLastPageRow = 5;
 constexpr int kStartWaitMs = 1000;
 constexpr QLatin1String kDefaultCommand("PREFERENCES");
+constexpr int kRefusedStatePath = 2;
 
 struct StartOptions {
     QString statePath;
@@ -160,6 +165,46 @@ std::optional<StartOptions> parseOptions(const QApplication& app)
     return readOptions(parser, known);
 }
 
+// The --state value as the system gave it; the last one counts, as for the parser.
+QByteArray rawStateArgument(int argc, char** argv)
+{
+    QByteArray value;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--state" && i + 1 < argc)
+            value = argv[++i];
+        else if (argument.startsWith("--state="))
+            value = argument.mid(int(std::strlen("--state=")));
+    }
+    return value;
+}
+
+// Bytes that are not printable ASCII as \xNN, for a name that cannot be shown as text.
+QString escaped(const QByteArray& bytes)
+{
+    QString text;
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code >= 0x20 && code < 0x7f)
+            text += QLatin1Char(byte);
+        else
+            text += QStringLiteral("\\x") + QString::number(code, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    }
+    return text;
+}
+
+// A name that is not text in the system's encoding comes back from Qt as another name, on
+// which every such name collapses: the file named would never be read, and another written.
+bool stateNameSurvivesAsText(int argc, char** argv)
+{
+    const QByteArray raw = rawStateArgument(argc, argv);
+    if (QFile::encodeName(QFile::decodeName(raw)) == raw)
+        return true;
+    printError(QStringLiteral("--state: the name \"%1\" is not valid UTF-8, and the host cannot keep it; "
+                              "choose a file whose name is").arg(escaped(raw)));
+    return false;
+}
+
 void configureHost(const StartOptions& options)
 {
     zkhost::setQSEdition(options.qs);
@@ -206,8 +251,27 @@ void whenWindowIsUp(QWidget& window, const std::function<void()>& start)
     QTimer::singleShot(kStartWaitMs, &window, once);
 }
 
-int runInteractive(ZkDemoMainWindow& window, const StartOptions& options)
+// Nobody can answer a question on a platform without a screen.
+bool canAsk() { return !isHeadlessPlatform(QGuiApplication::platformName()); }
+
+// A logout, a closed terminal and Ctrl+C end the session as QUIT does; the desktop's session
+// manager asks as closing the window asks, where it lets the session ask. The history goes
+// to standard output as well, for whoever follows the session from a terminal or a script.
+int runInteractive(ZkDemoMainWindow& window, const StartOptions& options, ZkStateFile& state)
 {
+    QObject::connect(window.commandLine(), &ZkCommandLine::historyAppended, printLine);
+    ZkTerminationSignals endings;
+    QObject::connect(&endings, &ZkTerminationSignals::received, &window, [&window] {
+        if (window.close())
+            QCoreApplication::quit();
+    });
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window, [&window, &state](QSessionManager& manager) {
+        state.setAsking(canAsk() && manager.allowsInteraction());
+        const bool settled = window.commitState();
+        state.setAsking(canAsk());
+        if (!settled)
+            manager.cancel();
+    });
     whenWindowIsUp(window, [&window, &options] { startInteractive(window, options); });
     return QApplication::exec();
 }
@@ -236,9 +300,6 @@ int runScreenshots(ZkDemoMainWindow& window, const StartOptions& options)
     return QApplication::exec();
 }
 
-// Nobody can answer a question on a platform without a screen.
-bool canAsk() { return !isHeadlessPlatform(QGuiApplication::platformName()); }
-
 // The window, and with it the dialog parented on it, is gone when this returns. Closing
 // the window settles the state file; screenshots never touch the user's settings.
 int run(const StartOptions& options, ZkStateFile& state)
@@ -249,7 +310,7 @@ int run(const StartOptions& options, ZkStateFile& state)
     zkhost::setMainWindow(&window);
     const bool interactive = options.screenshotDir.isEmpty();
     state.setAsking(canAsk());
-    const int status = interactive ? runInteractive(window, options) : runScreenshots(window, options);
+    const int status = interactive ? runInteractive(window, options, state) : runScreenshots(window, options);
     // The event loop may also end without the window being closed (the session ends).
     if (interactive && !state.isSettled()) {
         state.setAsking(false);
@@ -273,6 +334,8 @@ int main(int argc, char** argv)
     const std::optional<StartOptions> options = parseOptions(app);
     if (!options)
         return 1;
+    if (!stateNameSurvivesAsText(argc, argv))
+        return kRefusedStatePath;
     configureHost(*options);
 
     ZkStateFile state(options->statePath);
@@ -292,6 +355,8 @@ int main(int argc, char** argv)
 
     const int status = run(*options, state);
     linker()->unloadModule(kModuleFile);
+    for (const QString& notice : state.saveNotices())
+        printError(notice);
     if (!state.failure().isEmpty())
         printError(state.failure());
     return status != 0 ? status : (state.failure().isEmpty() ? 0 : 1);

@@ -190,6 +190,7 @@ void reset()
     resetPreferenceData();
     resetDrawings();
     resetFontDialog();
+    forgetLoadedState();
     observation().answers.clear();
     observation().calls.clear();
     g_recording = true;

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,9 +24,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,14 +39,18 @@ struct Run {
     QString err;
 };
 
-Run zentrik(const QStringList& arguments)
+QString zentrikPath() { return QString::fromLocal8Bit(qgetenv("ZK_BIN_DIR")) + QStringLiteral("/zentrik"); }
+
+void prepare(QProcess& process)
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
     process.setProcessEnvironment(environment);
-    process.start(QString::fromLocal8Bit(qgetenv("ZK_BIN_DIR")) + QStringLiteral("/zentrik"), arguments);
+}
+
+Run finished(QProcess& process)
+{
     if (!process.waitForFinished(120000))
         process.kill();
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -49,10 +58,60 @@ Run zentrik(const QStringList& arguments)
             QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
+Run zentrik(const QStringList& arguments)
+{
+    QProcess process;
+    prepare(process);
+    process.start(zentrikPath(), arguments);
+    return finished(process);
+}
+
+// A session that runs until it is told to end; its history comes on standard output.
+class Session {
+public:
+    explicit Session(const QStringList& arguments)
+    {
+        prepare(m_process);
+        m_process.start(zentrikPath(), arguments);
+    }
+    ~Session()
+    {
+        if (m_process.state() != QProcess::NotRunning)
+            m_process.kill();
+        m_process.waitForFinished();
+    }
+    // True once `line` came on standard output.
+    bool waitForLine(const QString& line)
+    {
+        for (;;) {
+            while (m_process.canReadLine())
+                if (QString::fromLocal8Bit(m_process.readLine()).trimmed() == line)
+                    return true;
+            if (m_process.state() == QProcess::NotRunning || !m_process.waitForReadyRead(120000))
+                return false;
+        }
+    }
+    Run end(int signal)
+    {
+        ::kill(pid_t(m_process.processId()), signal);
+        return finished(m_process);
+    }
+
+private:
+    QProcess m_process;
+};
+
 QByteArray contents(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The short variables a state file holds; -1 for one it lacks.
+short savedShort(const QString& path, const QString& name)
+{
+    const QJsonObject sysvars = QJsonDocument::fromJson(contents(path)).object().value("sysvars").toObject();
+    return short(sysvars.value(name).toObject().value("value").toInt(-1));
 }
 
 void writeFile(const QString& path, const QByteArray& data)
@@ -137,6 +196,18 @@ private slots:
     void projectWithoutANameIsNamedOnStandardErrorAndInTheHistory();
     void partlyLoadedStateIsKeptBeforeItIsReplaced();
     void pageOutOfRangeIsRefused();
+    void terminationSignalEndsTheSessionAsQuitDoes_data();
+    void terminationSignalEndsTheSessionAsQuitDoes();
+    void twoSessionsOnOneStateKeepBothSessionsChanges_data();
+    void twoSessionsOnOneStateKeepBothSessionsChanges();
+    void stateLeftUnreadableByAnotherProgramIsKeptBesideTheSavedOne();
+    void sessionManagerAsksAsClosingTheWindowAsks_data();
+    void sessionManagerAsksAsClosingTheWindowAsks();
+    void sessionManagerSaveLeavesTheSessionGoingOn();
+    void stateNameThatIsNotTextIsRefused_data();
+    void stateNameThatIsNotTextIsRefused();
+    void stateBehindALinkThatLeadsNowhereIsReportedAtStart_data();
+    void stateBehindALinkThatLeadsNowhereIsReportedAtStart();
     void languageChoiceThatCannotBeStoredIsReportedInTheHistory();
     void unsavedChangesAreReportedWhereNobodyCanAnswer_data();
     void unsavedChangesAreReportedWhereNobodyCanAnswer();
@@ -284,6 +355,234 @@ void TestDemoHost::pageOutOfRangeIsRefused()
     const Run run = zentrik({"--state", dir.filePath("state.json"), "--page", "6", "--screenshot", dir.path()});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("--page"), qPrintable(run.err));
+}
+
+void TestDemoHost::terminationSignalEndsTheSessionAsQuitDoes_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("SIGTERM, as at a logout") << SIGTERM << false;
+    QTest::newRow("SIGHUP, as the terminal closes") << SIGHUP << false;
+    QTest::newRow("SIGINT, as Ctrl+C") << SIGINT << false;
+    QTest::newRow("SIGTERM on a read-only state") << SIGTERM << true;
+}
+
+void TestDemoHost::terminationSignalEndsTheSessionAsQuitDoes()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, readOnly);
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("state.json"));
+    if (readOnly) {
+        writeFile(state, kSmallState);
+        QVERIFY(QFile::setPermissions(state, kReadOnly));
+    }
+    Session session({"--state", state, "--command", "SETVAR CURSORSIZE 42"});
+    QVERIFY(session.waitForLine("CURSORSIZE = 42"));
+    const Run run = session.end(signal);
+
+    QCOMPARE(run.exitCode, readOnly ? 1 : 0);
+    if (readOnly) {
+        QVERIFY2(run.err.contains("zentrik: the changes of this session were not saved: " + state
+                                  + ": the file is read-only\n"),
+                 qPrintable(run.err));
+        QCOMPARE(contents(state), kSmallState);
+    } else {
+        QVERIFY2(!run.err.contains("zentrik:"), qPrintable(run.err));
+        QCOMPARE(savedShort(state, "CURSORSIZE"), short(42));
+    }
+}
+
+void TestDemoHost::twoSessionsOnOneStateKeepBothSessionsChanges_data()
+{
+    QTest::addColumn<QString>("second");  // what the session that quits first sets
+    QTest::addColumn<short>("pickbox");
+    QTest::addColumn<bool>("named");      // the later session names CURSORSIZE
+    QTest::newRow("another variable") << "SETVAR PICKBOX 9" << short(9) << false;
+    QTest::newRow("the same variable") << "SETVAR CURSORSIZE 7" << short(3) << true;
+}
+
+// The session that quits last keeps what the first saved, and its own value where both
+// changed the same entry.
+void TestDemoHost::twoSessionsOnOneStateKeepBothSessionsChanges()
+{
+    QFETCH(QString, second);
+    QFETCH(short, pickbox);
+    QFETCH(bool, named);
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("state.json"));
+    QCOMPARE(zentrik({"--state", state, "--command", "QUIT"}).exitCode, 0);
+    Session first({"--state", state, "--command", "SETVAR CURSORSIZE 42"});
+    QVERIFY(first.waitForLine("CURSORSIZE = 42"));
+    QCOMPARE(zentrik({"--state", state, "--command", second, "--command", "QUIT"}).exitCode, 0);
+    const Run run = first.end(SIGTERM);
+
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(savedShort(state, "CURSORSIZE"), short(42));
+    QCOMPARE(savedShort(state, "PICKBOX"), pickbox);
+    const QString notice = "zentrik: " + state + ": sysvars \"CURSORSIZE\" was changed in the file since this "
+                                                 "session loaded it; this session's value is saved\n";
+    QCOMPARE(run.err.contains(notice), named);
+    QCOMPARE(run.out.contains(notice), named);  // the history's copy
+}
+
+// As at start: the file is kept beside the new one, which holds this session's state.
+void TestDemoHost::stateLeftUnreadableByAnotherProgramIsKeptBesideTheSavedOne()
+{
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("state.json"));
+    writeFile(state, kSmallState);
+    ZkStateFile file(state);
+    file.load();
+    file.setAsking(false);
+    ZkDemoMainWindow window;
+    window.setStateFile(&file);
+    zktest::setShort(L"GRIPSIZE", 40);
+    writeFile(state, "{\"version\": 1,");
+
+    QVERIFY(window.close());
+    QCOMPARE(file.failure(), QString());
+    QCOMPARE(contents(state + ".broken"), QByteArray("{\"version\": 1,"));
+    const QString history = window.findChild<QPlainTextEdit*>()->toPlainText();
+    QVERIFY2(history.contains("zentrik: " + state + ": ")
+                 && history.contains("; the file changed since it was loaded and is kept as " + state + ".broken"),
+             qPrintable(history));
+    QString error;
+    QVERIFY2(zkhost::loadState(state, &error), qPrintable(error));
+    QCOMPARE(zktest::getShort(L"GRIPSIZE"), short(40));
+}
+
+void TestDemoHost::sessionManagerAsksAsClosingTheWindowAsks_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("logout");  // the session manager may go on
+    QTest::newRow("go on working: the logout stops") << "Cancel" << false;
+    QTest::newRow("discard") << "Discard" << true;
+}
+
+// The session manager asks before a logout that may still be cancelled; the window stays.
+void TestDemoHost::sessionManagerAsksAsClosingTheWindowAsks()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, logout);
+    ReadOnlyState host;
+    QVERIFY(host.show());
+    zktest::setShort(L"GRIPSIZE", 40);
+    QString question;
+    zktest::whenModal([&](QWidget* box) {
+        question = qobject_cast<QMessageBox*>(box)->text();
+        clickButton(box, answer);
+    });
+    QCOMPARE(host.window.commitState(), logout);
+
+    QCOMPARE(question, QStringLiteral("The changes of this session have not been saved."));
+    QVERIFY(host.window.isVisible());
+    QVERIFY(!host.state->isSettled());
+    QCOMPARE(contents(host.path), kSmallState);
+}
+
+// A logout that is cancelled elsewhere leaves the session going on; what changes after the
+// save is saved at exit.
+void TestDemoHost::sessionManagerSaveLeavesTheSessionGoingOn()
+{
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("state.json"));
+    ZkStateFile file(state);
+    file.load();
+    ZkDemoMainWindow window;
+    window.setStateFile(&file);
+    zktest::setShort(L"GRIPSIZE", 40);
+    QVERIFY(window.commitState());
+    QCOMPARE(savedShort(state, "GRIPSIZE"), short(40));
+    QVERIFY(!file.isSettled());
+
+    zktest::setShort(L"GRIPSIZE", 41);
+    QVERIFY(window.close());
+    QCOMPARE(savedShort(state, "GRIPSIZE"), short(41));
+}
+
+void TestDemoHost::stateNameThatIsNotTextIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("name");  // as the file system has it
+    QTest::addColumn<bool>("joined");      // --state=FILE, else --state FILE
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a file name in Latin-1") << QByteArray("st\xe9.json") << false << "st\\xE9.json";
+    QTest::newRow("a folder name that is no text") << QByteArray("f\xff/state.json") << true << "f\\xFF/state.json";
+}
+
+// Qt would give such a name back as another, with U+FFFD in it: the named file would not be
+// read, and another be written.
+void TestDemoHost::stateNameThatIsNotTextIsRefused()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, joined);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.path()) + '/' + name;
+    if (name.contains('/'))
+        QCOMPARE(::mkdir(path.left(path.lastIndexOf('/')).constData(), 0755), 0);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, kSmallState.constData(), std::size_t(kSmallState.size())), ssize_t(kSmallState.size()));
+    ::close(fd);
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    struct stat was {};
+    QCOMPARE(::stat(path.constData(), &was), 0);
+
+    // A QString argument cannot hold the bytes: the shell makes them from octal escapes.
+    QString escapes;
+    for (const char byte : name)
+        escapes += QString::asprintf("\\%03o", unsigned(static_cast<unsigned char>(byte)));
+    QProcess process;
+    prepare(process);
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral("/bin/sh"),
+                  {"-c",
+                   "name=$(printf \"$2\"); if [ \"$1\" = joined ]; then set -- \"--state=$name\"; "
+                   "else set -- --state \"$name\"; fi; exec \"$0\" \"$@\" --command 'SETVAR GRIPSIZE 40' --command QUIT",
+                   zentrikPath(), joined ? "joined" : "apart", escapes});
+    const Run run = finished(process);
+
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains("zentrik: --state: the name \"" + shown + "\" is not valid UTF-8"), qPrintable(run.err));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    struct stat now {};
+    QCOMPARE(::stat(path.constData(), &now), 0);
+    QCOMPARE(now.st_size, was.st_size);
+    QCOMPARE(now.st_mtim.tv_nsec, was.st_mtim.tv_nsec);
+    QCOMPARE(now.st_mtim.tv_sec, was.st_mtim.tv_sec);
+}
+
+void TestDemoHost::stateBehindALinkThatLeadsNowhereIsReportedAtStart_data()
+{
+    QTest::addColumn<int>("links");  // in the chain to real.json; 0: a link to a missing file
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a chain of 45 links") << 45 << "Too many levels of symbolic links";
+    QTest::newRow("a link to nothing") << 0 << "a link to %1/gone.json, which does not exist";
+}
+
+// Neither read nor written: the defaults do not reach the real file through the links, nor
+// make a file where the link points.
+void TestDemoHost::stateBehindALinkThatLeadsNowhereIsReportedAtStart()
+{
+    QFETCH(int, links);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QByteArray real = R"({"version": 1, "sysvars": {"CURSORSIZE": {"type": "short", "value": 42}}})";
+    writeFile(dir.filePath("real.json"), real);
+    QString state = dir.filePath("gone.json");
+    for (int i = 0; i < std::max(links, 1); ++i) {
+        const QString link = dir.filePath(QStringLiteral("l%1").arg(i));
+        QVERIFY(QFile::link(links == 0 ? state : i == 0 ? dir.filePath("real.json") : state, link));
+        state = link;
+    }
+    const Run run = zentrik({"--state", state, "--command", "SETVAR CURSORSIZE 7", "--command", "QUIT"});
+
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("zentrik: " + state + ": " + reason.arg(dir.path()) + "\n"), qPrintable(run.err));
+    QVERIFY2(run.err.contains("zentrik: changes will not be saved: " + state + " could not be read"), qPrintable(run.err));
+    QCOMPARE(contents(dir.filePath("real.json")), real);
+    QVERIFY(!QFile::exists(dir.filePath("gone.json")));
 }
 
 // The store as the General page's OK uses it, with a folder where the file should be.

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -65,6 +66,19 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The file as another session or a hand edit left it: `entries` set over its sysvars.
+void editSysVars(const QString& path, const QJsonObject& entries)
+{
+    QJsonObject root = QJsonDocument::fromJson(readFile(path)).object();
+    QJsonObject sysvars = root.value("sysvars").toObject();
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+        sysvars.insert(it.key(), it.value());
+    root.insert("sysvars", sysvars);
+    writeFile(path, QJsonDocument(root).toJson());
+}
+
+QJsonObject shortEntry(int value) { return QJsonObject{{"type", "short"}, {"value", value}}; }
+
 DWORD readRegistryDword(const wchar_t* key, const wchar_t* name)
 {
     CRegKey regKey;
@@ -101,6 +115,14 @@ private slots:
     void stateTheDiskCannotTakeLeavesTheOldFile_data();
     void stateTheDiskCannotTakeLeavesTheOldFile();
     void missingStateFileIsNoError();
+    void stateChangedInTheFileKeepsWhatThisSessionDidNotChange_data();
+    void stateChangedInTheFileKeepsWhatThisSessionDidNotChange();
+    void stateFileLeftUnreadableSinceItLoadedIsNotWritten();
+    void stateFileThatCannotBeReachedIsNeitherReadNorWritten_data();
+    void stateFileThatCannotBeReachedIsNeitherReadNorWritten();
+    void stateNameTooLongToSaveIsFoundBeforeSaving_data();
+    void stateNameTooLongToSaveIsFoundBeforeSaving();
+    void stateLargerThanALoadReadsIsNotSaved();
     void specialStateFileIsRefusedUnreadAndLeftAlone_data();
     void specialStateFileIsRefusedUnreadAndLeftAlone();
     void registryRefusesWhatTheHandleMayNotDo();
@@ -438,7 +460,7 @@ void TestHost::stateTheDiskCannotTakeLeavesTheOldFile()
         saved = zkhost::saveState(path, &error);
     }
     QVERIFY(!saved);
-    QVERIFY2(error.startsWith(path + ": "), qPrintable(error));
+    QCOMPARE(error, path + ": the file is too large");
     QCOMPARE(readFile(path), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"state.json"});
 }
@@ -449,6 +471,183 @@ void TestHost::missingStateFileIsNoError()
     QString error;
     QVERIFY(zkhost::loadState(dir.filePath(QStringLiteral("none.json")), &error));
     QVERIFY(error.isEmpty());
+}
+
+void TestHost::stateChangedInTheFileKeepsWhatThisSessionDidNotChange_data()
+{
+    QTest::addColumn<QJsonObject>("edit");       // sysvars another session saved meanwhile
+    QTest::addColumn<QJsonObject>("saved");      // sysvars the file holds after this session's save
+    QTest::addColumn<QStringList>("overwritten");
+    const QStringList none;
+    // This session sets CURSORSIZE to 42.
+    QTest::newRow("another entry") << QJsonObject{{"PICKBOX", shortEntry(9)}}
+                                   << QJsonObject{{"PICKBOX", shortEntry(9)}, {"CURSORSIZE", shortEntry(42)}} << none;
+    QTest::newRow("a variable this host does not know")
+        << QJsonObject{{"NEWERVAR", QJsonObject{{"type", "point"}, {"value", QJsonArray{1, 2}}}}}
+        << QJsonObject{{"NEWERVAR", QJsonObject{{"type", "point"}, {"value", QJsonArray{1, 2}}}},
+                       {"CURSORSIZE", shortEntry(42)}}
+        << none;
+    QTest::newRow("the same entry") << QJsonObject{{"CURSORSIZE", shortEntry(7)}, {"PICKBOX", shortEntry(9)}}
+                                    << QJsonObject{{"CURSORSIZE", shortEntry(42)}, {"PICKBOX", shortEntry(9)}}
+                                    << QStringList{R"(sysvars "CURSORSIZE")"};
+    QTest::newRow("the same entry to the same value") << QJsonObject{{"CURSORSIZE", shortEntry(42)}}
+                                                      << QJsonObject{{"CURSORSIZE", shortEntry(42)}} << none;
+    QTest::newRow("the same entry by hand in lower case")
+        << QJsonObject{{"cursorsize", shortEntry(7)}}
+        << QJsonObject{{"CURSORSIZE", shortEntry(42)}, {"cursorsize", QJsonValue::Undefined}}
+        << QStringList{R"(sysvars "CURSORSIZE")"};
+}
+
+// As a registry would: a save writes this session's changes over what the file holds now.
+void TestHost::stateChangedInTheFileKeepsWhatThisSessionDidNotChange()
+{
+    QFETCH(QJsonObject, edit);
+    QFETCH(QJsonObject, saved);
+    QFETCH(QStringList, overwritten);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("state.json"));
+    QString error;
+    QVERIFY2(zkhost::saveState(path, &error), qPrintable(error));
+    QVERIFY2(zkhost::loadState(path, &error), qPrintable(error));
+    editSysVars(path, edit);
+    setShort(L"CURSORSIZE", 42);
+
+    zkhost::StateMerge merge;
+    QVERIFY2(zkhost::saveState(path, &error, &merge), qPrintable(error));
+    const QJsonObject sysvars = QJsonDocument::fromJson(readFile(path)).object().value("sysvars").toObject();
+    for (auto it = saved.begin(); it != saved.end(); ++it)
+        QVERIFY2(sysvars.value(it.key()) == it.value(), qPrintable(it.key()));
+    QCOMPARE(merge.overwritten, overwritten);
+    QVERIFY(!merge.unreadable);
+
+    // The next save of the session starts from what this one wrote.
+    setShort(L"PICKBOX", 12);
+    QVERIFY2(zkhost::saveState(path, &error, &merge), qPrintable(error));
+    QVERIFY2(zkhost::loadState(path, &error), qPrintable(error));
+    QCOMPARE(getShort(L"PICKBOX"), short(12));
+    QCOMPARE(getShort(L"CURSORSIZE"), short(42));
+    QCOMPARE(merge.overwritten, overwritten);
+}
+
+// The caller decides what becomes of the file; the host writes nothing over it.
+void TestHost::stateFileLeftUnreadableSinceItLoadedIsNotWritten()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("state.json"));
+    QString error;
+    QVERIFY2(zkhost::loadState(path, &error), qPrintable(error));
+    writeFile(path, "{\"version\": 1, ");
+    setShort(L"CURSORSIZE", 42);
+
+    zkhost::StateMerge merge;
+    QVERIFY(!zkhost::saveState(path, &error, &merge));
+    QVERIFY(merge.unreadable);
+    QVERIFY2(error.startsWith(path + ": ") && error.contains("at offset"), qPrintable(error));
+    QCOMPARE(readFile(path), QByteArray("{\"version\": 1, "));
+    zkhost::forgetLoadedState();
+    QVERIFY2(zkhost::saveState(path, &error), qPrintable(error));
+    QVERIFY2(zkhost::loadState(path, &error), qPrintable(error));
+    QCOMPARE(getShort(L"CURSORSIZE"), short(42));
+}
+
+void TestHost::stateFileThatCannotBeReachedIsNeitherReadNorWritten_data()
+{
+    QTest::addColumn<QString>("name");     // the state file, in a folder that holds real.json
+    QTest::addColumn<QStringList>("links");  // made in turn, each as name and target
+    QTest::addColumn<QString>("reason");
+    QStringList chain{"l0", "real.json"};
+    for (int i = 1; i <= 44; ++i)
+        chain << QStringLiteral("l%1").arg(i) << QStringLiteral("l%1").arg(i - 1);
+    QTest::newRow("a chain of 45 links") << "l44" << chain << "Too many levels of symbolic links";
+    QTest::newRow("a link to itself") << "loop" << QStringList{"loop", "loop"} << "Too many levels of symbolic links";
+    QTest::newRow("a file where a folder should be") << "real.json/state.json" << QStringList() << "Not a directory";
+    QTest::newRow("a link to nothing") << "dangling" << QStringList{"dangling", "gone/state.json"}
+                                       << "a link to %1/gone/state.json, which does not exist";
+    QTest::newRow("a name the file system cannot take") << QString(256, QLatin1Char('n')) << QStringList()
+                                                         << "the name is too long";
+}
+
+// Only a file that does not exist is a first run: saving the defaults through a chain of
+// links that could not be followed would replace the real file at its end.
+void TestHost::stateFileThatCannotBeReachedIsNeitherReadNorWritten()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, links);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QByteArray real = R"({"version": 1, "sysvars": {"CURSORSIZE": {"type": "short", "value": 42}}})";
+    writeFile(dir.filePath("real.json"), real);
+    for (int i = 0; i + 1 < links.size(); i += 2)
+        QCOMPARE(::symlink(QFile::encodeName(links[i + 1]).constData(), QFile::encodeName(dir.filePath(links[i])).constData()), 0);
+    const QString path = dir.filePath(name);
+    const QString expected = path + ": " + reason.arg(dir.path());
+    setShort(L"GRIPSIZE", 40);
+
+    QString error;
+    QVERIFY(!zkhost::loadState(path, &error));
+    QCOMPARE(error, expected);
+    QCOMPARE(getShort(L"GRIPSIZE"), short(5));
+    QCOMPARE(zkhost::stateSaveProblem(path), expected);
+    QVERIFY(!zkhost::saveState(path, &error));
+    QCOMPARE(error, expected);
+    QCOMPARE(readFile(dir.filePath("real.json")), real);
+    QVERIFY(!QFile::exists(dir.filePath("gone")));
+}
+
+void TestHost::stateNameTooLongToSaveIsFoundBeforeSaving_data()
+{
+    QTest::addColumn<int>("length");  // bytes of the name; the file system takes 255
+    QTest::addColumn<bool>("savable");
+    QTest::newRow("248 bytes") << 248 << true;
+    QTest::newRow("249 bytes") << 249 << false;
+    QTest::newRow("255 bytes") << 255 << false;
+}
+
+// The new file is written under a longer name first; the window says so at start.
+void TestHost::stateNameTooLongToSaveIsFoundBeforeSaving()
+{
+    QFETCH(int, length);
+    QFETCH(bool, savable);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString(length - 5, QLatin1Char('s')) + ".json");
+    const QByteArray before = R"({"version": 1})";
+    writeFile(path, before);
+    QString error;
+    QVERIFY2(zkhost::loadState(path, &error), qPrintable(error));
+    setShort(L"GRIPSIZE", 40);
+
+    const QString problem = zkhost::stateSaveProblem(path);
+    QCOMPARE(problem.isEmpty(), savable);
+    QCOMPARE(zkhost::saveState(path, &error), savable);
+    if (savable) {
+        QVERIFY(readFile(path).contains("\"GRIPSIZE\""));
+        return;
+    }
+    QCOMPARE(error, problem);
+    QVERIFY2(problem.startsWith(path + ": the name is too long to be saved: it has " + QString::number(length)
+                                + " bytes, and the file system takes 255"),
+             qPrintable(problem));
+    QCOMPARE(readFile(path), before);
+}
+
+// One limit for reading and writing: the file would be refused at the next start.
+void TestHost::stateLargerThanALoadReadsIsNotSaved()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("state.json"));
+    const QByteArray head = R"({"version": 1, "sysvars": {"HUGE": {"type": "string", "value": ")";
+    const QByteArray tail = "\"}}}";
+    const qint64 limit = qint64(64) << 20;
+    writeFile(path, head + QByteArray(limit - 2001 - head.size() - tail.size(), 'x') + tail);
+    QString error;
+    QVERIFY2(zkhost::loadState(path, &error), qPrintable(error));
+
+    QVERIFY(!zkhost::saveState(path, &error));
+    QVERIFY2(error.startsWith(path + ": the state would be ") && error.endsWith(" bytes, larger than the 64 MiB a "
+                                                                                "state file may hold; the file is left as it is"),
+             qPrintable(error));
+    QCOMPARE(QFileInfo(path).size(), limit - 2001);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"state.json"});
 }
 
 void TestHost::specialStateFileIsRefusedUnreadAndLeftAlone_data()

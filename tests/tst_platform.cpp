@@ -40,6 +40,8 @@ private slots:
     void storingAChoiceKeepsWhatTheFileHeldOrSaysWhyNot_data();
     void storingAChoiceKeepsWhatTheFileHeldOrSaysWhyNot();
     void anEarlierKeptCopyStays();
+    void readOnlyDomainIsNeverWrittenEvenByRoot_data();
+    void readOnlyDomainIsNeverWrittenEvenByRoot();
     void specialDomainFileReadsEmptyAndIsLeftAlone_data();
     void specialDomainFileReadsEmptyAndIsLeftAlone();
     void localizationsAreTheLanguageFolders();
@@ -232,6 +234,53 @@ void TestPlatform::anEarlierKeptCopyStays()
     QVERIFY(ZkUserDefaults::standardUserDefaults().synchronize());
     QCOMPARE(contents(path + ".broken"), QByteArray("first"));
     QCOMPARE(contents(path + ".broken-2"), QByteArray("second"));
+}
+
+void TestPlatform::readOnlyDomainIsNeverWrittenEvenByRoot_data()
+{
+    QTest::addColumn<bool>("lockFolder");  // else the file has the mode
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("message");  // %1 the domain file, %2 its folder; empty: stored
+    const QString notStored = "tst_platform: AppleLanguages could not be stored in %1: ";
+    QTest::newRow("read-only file") << false << 0444 << notStored + "%1 is read-only";
+    QTest::newRow("file its owner may only read") << false << 0466 << notStored + "%1 is read-only";
+    QTest::newRow("read-only folder") << true << 0555 << notStored + "the folder %2 is read-only";
+    QTest::newRow("private file keeps its mode") << false << 0600 << QString();
+    QTest::newRow("file others may read keeps its mode") << false << 0640 << QString();
+}
+
+// As for the host's state file: root passes every access check, so the store reads the mode.
+void TestPlatform::readOnlyDomainIsNeverWrittenEvenByRoot()
+{
+    QFETCH(bool, lockFolder);
+    QFETCH(int, mode);
+    QFETCH(QString, message);
+    PlatformFixture fixture;
+    const QString path = fixture.applicationDomainPath();
+    const QString folder = ZkUserDefaults::standardFolder();
+    const QByteArray before = R"({"AppleLanguages": ["it"]})";
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeBytes(path, before));
+    const QString locked = lockFolder ? folder : path;
+    QCOMPARE(::chmod(QFile::encodeName(locked).constData(), mode_t(mode)), 0);
+    if (message.isEmpty())
+        QTest::failOnWarning(QRegularExpression("."));
+    else
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(message.replace("%1", path).replace("%2", folder)));
+    ZkUserDefaults& defaults = ZkUserDefaults::standardUserDefaults();
+    defaults.setObject(QVariantList{"de"}, "AppleLanguages");
+    const bool stored = defaults.synchronize();
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(locked).constData(), &info), 0);
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+
+    QCOMPARE(stored, message.isEmpty());
+    QCOMPARE(int(info.st_mode & 07777), mode);
+    if (stored)
+        QCOMPARE(fixture.readFile(path).value("AppleLanguages").toArray(), QJsonArray{"de"});
+    else
+        QCOMPARE(contents(path), before);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
 }
 
 void TestPlatform::specialDomainFileReadsEmptyAndIsLeftAlone_data()

@@ -89,7 +89,9 @@ QString keepUnreadable(const QString& path)
 }
 
 // Why no file can be written at `path`: it is a folder, a FIFO or a device (which is left
-// as it is), or one of its folders is a file.
+// as it is), one of its folders is a file, or it or its folder is read-only. The mode is read
+// rather than asked of access(), which lets root write anything: a file or folder whose owner
+// may not write it is read-only for every user.
 QString placeProblem(const QString& path)
 {
     const QFileInfo file(path);
@@ -97,10 +99,16 @@ QString placeProblem(const QString& path)
         return ZkUserDefaults::tr("%1 is a folder").arg(path);
     if (file.exists() && !file.isFile())
         return ZkUserDefaults::tr("%1 is not a regular file").arg(path);
+    if (file.exists() && !(file.permissions() & QFileDevice::WriteOwner))
+        return ZkUserDefaults::tr("%1 is read-only").arg(path);
     QFileInfo nearest(file.absolutePath());
     while (!nearest.exists() && !nearest.isRoot())
         nearest = QFileInfo(nearest.absolutePath());
-    return nearest.isDir() ? QString() : ZkUserDefaults::tr("%1 is not a folder").arg(nearest.absoluteFilePath());
+    if (!nearest.isDir())
+        return ZkUserDefaults::tr("%1 is not a folder").arg(nearest.absoluteFilePath());
+    if (!(nearest.permissions() & QFileDevice::WriteOwner))
+        return ZkUserDefaults::tr("the folder %1 is read-only").arg(nearest.absoluteFilePath());
+    return QString();
 }
 
 // Answers why the file was not written; empty when it was.
