@@ -17,6 +17,14 @@ namespace {
 
 constexpr int kApplicationRow = 4;
 
+// The dialog as a screen reader finds it: one starts listening once the dialog is up, as the
+// platform's bridge tells Qt when a screen reader starts.
+class HeardDialog : public DialogDriver {
+public:
+    explicit HeardDialog(int row) : DialogDriver(row) { QAccessible::setActive(true); }
+    ~HeardDialog() { QAccessible::setActive(false); }
+};
+
 enum class Edition { Full, QS, Sandboxed };
 
 const char* const kPageNames[] = {"General", "Cursor & Selection", "Units & Guides",
@@ -150,7 +158,7 @@ void TestAccessibility::everyControlSaysWhatItIs()
     QFETCH(Edition, edition);
     QFETCH(int, row);
     setEdition(edition);
-    DialogDriver driver(row);
+    HeardDialog driver(row);
     const QList<QAccessibleInterface*> controls = focusableControls(driver.page());
     QVERIFY(controls.size() > 2);
 
@@ -188,7 +196,7 @@ void TestAccessibility::previewsHaveNamesOfTheirOwn()
 {
     QFETCH(int, row);
     QFETCH(QStringList, names);
-    DialogDriver driver(row);
+    HeardDialog driver(row);
     QStringList heard;
     QStringList descriptions;
     for (ZkxUiPreview* preview : driver.page()->findChildren<ZkxUiPreview*>()) {
@@ -216,7 +224,7 @@ void TestAccessibility::hiddenPageTellsNothingIsOnView_data()
 void TestAccessibility::hiddenPageTellsNothingIsOnView()
 {
     QFETCH(int, openedOn);
-    DialogDriver driver(openedOn);
+    HeardDialog driver(openedOn);
     driver.dialog().setPage(kApplicationRow);
     auto* tree = driver.page()->findChild<QTreeWidget*>();
     QVERIFY(tree);
@@ -258,7 +266,7 @@ void TestAccessibility::closedListTellsNothingIsOnView()
 {
     QFETCH(int, row);
     QFETCH(bool, openedBefore);
-    DialogDriver driver(row);
+    HeardDialog driver(row);
     const QList<QComboBox*> comboBoxes = driver.page()->findChildren<QComboBox*>();
     QVERIFY(!comboBoxes.isEmpty());
     QComboBox* first = comboBoxes.constFirst();
@@ -277,10 +285,14 @@ void TestAccessibility::closedListTellsNothingIsOnView()
         QVERIFY(first->hasFocus());
     }
 
-    QStringList onView;
-    for (QComboBox* comboBox : comboBoxes)
-        onView << toldOnView(QAccessible::queryAccessibleInterface(comboBox->view()));
-    QVERIFY2(onView.isEmpty(), qPrintable(onView.join(QStringLiteral(", "))));
+    const auto toldOnViewOfAll = [&comboBoxes] {
+        QStringList onView;
+        for (QComboBox* comboBox : comboBoxes)
+            onView << toldOnView(QAccessible::queryAccessibleInterface(comboBox->view()));
+        return onView;
+    };
+    // A closed list is put away once the combo box has taken what was picked in it.
+    QTRY_VERIFY2(toldOnViewOfAll().isEmpty(), qPrintable(toldOnViewOfAll().join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -147,6 +147,8 @@ private slots:
     void colorsDifferingInTheTopByteAreTwoEntries();
     void okIsRefusedWhileTheColorDialogIsUp();
     void unplacedComboBoxGoesWithTheEditor();
+    void anEntryThatIsNoColourIsNeverWritten_data();
+    void anEntryThatIsNoColourIsNeverWritten();
 
     void pickedColorsGoToTheHostAtOnceAndBackOnCancel_data();
     void pickedColorsGoToTheHostAtOnceAndBackOnCancel();
@@ -287,6 +289,35 @@ void TestColorEditors::unplacedComboBoxGoesWithTheEditor()
         delete editor;
     }
     QVERIFY(comboBox.isNull());
+}
+
+void TestColorEditors::anEntryThatIsNoColourIsNeverWritten_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("no entry") << -1;
+    QTest::newRow("the separator") << 3;
+}
+
+// Black is the colour of no entry; it must not be what OK or a preview gets.
+void TestColorEditors::anEntryThatIsNoColourIsNeverWritten()
+{
+    QFETCH(int, index);
+    QWidget widget;
+    DWORD written = 1;
+    ZkValueEditorColor* editor = colorEditor(widget, 0x302821, kThreeColors, &written);
+    QComboBox* comboBox = editor->getComboBox();
+    comboBox->setCurrentIndex(index);
+    QVERIFY(!editor->hasColor());
+    QVERIFY(editor->updateProxyValue());
+    QCOMPARE(written, DWORD(1));
+
+    QSignalSpy shown(editor, &ZkValueEditorColor::valueChanged);
+    activate(comboBox, index);
+    QCOMPARE(comboBox->currentIndex(), 2);  // back on the colour it had
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(shown.constFirst().constFirst().value<DWORD>(), DWORD(0x302821));
+    QVERIFY(editor->updateProxyValue());
+    QCOMPARE(written, DWORD(0x302821));
 }
 
 void TestColorEditors::pickedColorsGoToTheHostAtOnceAndBackOnCancel_data()

@@ -7,8 +7,6 @@
 #include <zkhosttesting.h>
 #include <zkrx.h>
 
-#include <QAbstractItemView>
-#include <QDialogButtonBox>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QtTest>
@@ -22,29 +20,6 @@ bool sendToolTip(QWidget& widget)
 }
 
 void noCommand() {}
-
-enum class EscapeTo { List, ListWindow };
-
-// A dialog whose Cancel takes Escape as its shortcut, with a combo box to open.
-class DialogWithCombo : public ZkxUiDialog {
-public:
-    DialogWithCombo()
-    {
-        comboBox = new ZkxUiComboBox(this);
-        comboBox->addItems({QStringLiteral("Slate"), QStringLiteral("White"), QStringLiteral("Gray")});
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        cancel = buttons->button(QDialogButtonBox::Cancel);
-        cancel->setShortcut(QKeySequence(Qt::Key_Escape));
-        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        auto* layout = new ZkxUiVBoxLayout(this);
-        layout->addWidget(comboBox);
-        layout->addWidget(buttons);
-    }
-
-    ZkxUiComboBox* comboBox;
-    QPushButton* cancel;
-};
-
 
 } // namespace
 
@@ -68,8 +43,6 @@ private slots:
     void editionAndCommandsComeFromTheHost();
     void translatorIsInstalledOnlyWhileItLives();
     void centerDialogCentresOnTheScreen();
-    void escapeInAnOpenListClosesOnlyTheList_data();
-    void escapeInAnOpenListClosesOnlyTheList();
 };
 
 void TestToolkit::tooltipComesFromTheAssistanceEntry()
@@ -166,41 +139,6 @@ void TestToolkit::centerDialogCentresOnTheScreen()
     QRect expected = dialog.frameGeometry();
     expected.moveCenter(dialog.screen()->availableGeometry().center());
     QCOMPARE(dialog.pos(), expected.topLeft());
-}
-
-Q_DECLARE_METATYPE(EscapeTo)
-
-void TestToolkit::escapeInAnOpenListClosesOnlyTheList_data()
-{
-    QTest::addColumn<EscapeTo>("target");
-    QTest::newRow("to the list") << EscapeTo::List;
-    // As a window system delivers it: the shortcut override first, then the key press.
-    QTest::newRow("to the list's window") << EscapeTo::ListWindow;
-}
-
-void TestToolkit::escapeInAnOpenListClosesOnlyTheList()
-{
-    QFETCH(EscapeTo, target);
-    DialogWithCombo dialog;
-    QSignalSpy rejected(&dialog, &QDialog::rejected);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.comboBox->setFocus();
-    dialog.comboBox->showPopup();
-    QWidget* list = dialog.comboBox->view();
-    QTRY_VERIFY(list->isVisible());
-
-    if (target == EscapeTo::List)
-        QTest::keyClick(list, Qt::Key_Escape);
-    else
-        QTest::keyClick(list->window()->windowHandle(), Qt::Key_Escape);
-    QVERIFY(!list->isVisible());
-    QVERIFY(!dialog.cancel->isDown());  // a shortcut presses its button at once and clicks it a moment later
-    QVERIFY(dialog.isVisible());
-    QCOMPARE(rejected.count(), 0);
-
-    QTest::keyClick(dialog.comboBox, Qt::Key_Escape);  // with the list closed, Escape is Cancel again
-    QTRY_COMPARE(rejected.count(), 1);
 }
 
 QTEST_MAIN(TestToolkit)

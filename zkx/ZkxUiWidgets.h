@@ -35,15 +35,7 @@ public:
 class ZkxUiComboBox : public QComboBox {
     Q_OBJECT
 public:
-    explicit ZkxUiComboBox(QWidget* parent = nullptr);
-
-    void showPopup() override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void putListAway();
+    explicit ZkxUiComboBox(QWidget* parent = nullptr) : QComboBox(parent) {}
 };
 
 class ZkxUiGroupBox : public QGroupBox {

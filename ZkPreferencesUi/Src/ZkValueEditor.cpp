@@ -1,5 +1,6 @@
 #include "ZkValueEditor.h"
 
+#include "ZkComboBoxList.h"
 #include "ZkValueProxy.h"
 
 #include <ZkxUiWidgets.h>
@@ -187,9 +188,8 @@ void ZkValueEditor::attachLabel(QLabel* label, QWidget* control)
     const auto* button = qobject_cast<const QAbstractButton*>(control);
     if (control->accessibleName().isEmpty() && !(button && !button->text().isEmpty()))
         control->setAccessibleName(label->text());
-    // A combo box's drop-down list is named after the combo box.
-    if (auto* comboBox = qobject_cast<QComboBox*>(control); comboBox && comboBox->view()->accessibleName().isEmpty())
-        comboBox->view()->setAccessibleName(comboBox->accessibleName());
+    if (auto* comboBox = qobject_cast<QComboBox*>(control))
+        ZkComboBoxList::nameAfterComboBox(comboBox);
 }
 
 ZkValueEditorBool::ZkValueEditorBool(ZkValueProxy* proxy, QWidget* parent, ZkValueEditor* dependsOn,
@@ -269,6 +269,7 @@ ZkValueEditorChoice::ZkValueEditorChoice(ZkValueProxy* proxy, QWidget* parent, Z
                                          int indent)
     : ZkValueEditor(proxy, parent, dependsOn, indent), m_comboBox(new ZkxUiComboBox(parent))
 {
+    ZkComboBoxList::attach(m_comboBox);
     m_comboBox->setMinimumWidth(kChoiceWidth);
     m_comboBox->setMaximumWidth(kChoiceWidth);
     if (proxy) {

@@ -1,5 +1,6 @@
 #include "ZkValueEditorColor.h"
 
+#include "ZkComboBoxList.h"
 #include "ZkPreferencesUtils.h"
 #include "ZkValueProxyColor.h"
 
@@ -26,6 +27,7 @@ ZkValueEditorColor::ZkValueEditorColor(ZkValueProxyColor* colorProxy, const QLis
     : ZkValueEditor(nullptr, parent, nullptr, 0), m_comboBox(new ZkxUiComboBox), m_colorProxy(colorProxy),
       m_lastIndex(0), m_dialogUp(false)
 {
+    ZkComboBoxList::attach(m_comboBox);
     m_comboBox->setMinimumWidth(kComboWidth);
     m_comboBox->setMaximumWidth(kComboWidth);
     for (const ColorItem& item : items) {
@@ -59,7 +61,7 @@ bool ZkValueEditorColor::updateProxyValue()
 {
     if (!canApply())
         return false;
-    if (m_colorProxy)
+    if (m_colorProxy && hasColor())
         m_colorProxy->setValue(currentValue());
     return true;
 }
@@ -76,6 +78,12 @@ void ZkValueEditorColor::insertColorItem(int index, unsigned int color, const QS
 }
 
 int ZkValueEditorColor::indexOfColor(unsigned int color) const { return int(m_colors.indexOf(color)); }
+
+bool ZkValueEditorColor::hasColor() const
+{
+    const int index = m_comboBox->currentIndex();
+    return index >= 0 && index < m_colors.size();
+}
 
 DWORD ZkValueEditorColor::currentValue() const { return m_colors.value(m_comboBox->currentIndex()); }
 
@@ -100,11 +108,14 @@ void ZkValueEditorColor::pickFromDialog()
     m_dialogUp = false;
 }
 
-// Emits even when the entry did not change, so previews always get the colour shown.
+// Emits even when the entry did not change, so previews always get the colour shown. An entry
+// that is no colour is not a choice: the box goes back to the colour it had.
 void ZkValueEditorColor::onComboBoxChanged(int value)
 {
     if (value == m_comboBox->count() - 1)
         pickFromDialog();
+    if (!hasColor())
+        m_comboBox->setCurrentIndex(m_lastIndex);
     m_lastIndex = m_comboBox->currentIndex();
     emit valueChanged(currentValue());
 }

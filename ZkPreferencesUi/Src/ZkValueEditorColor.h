@@ -36,6 +36,8 @@ public:
     void insertColorItem(int index, unsigned int color, const QString& name);
     // The first entry whose colour equals `color` in all 32 bits, or -1.
     int indexOfColor(unsigned int color) const;
+    // Whether the entry shown is one of the colours; the colour of that entry.
+    bool hasColor() const;
     DWORD currentValue() const;
 
 signals:

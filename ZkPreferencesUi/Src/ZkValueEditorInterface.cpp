@@ -1,5 +1,6 @@
 #include "ZkValueEditorInterface.h"
 
+#include "ZkComboBoxList.h"
 #include "ZkValueEditorColor.h"
 #include "ZkValueProxyColor.h"
 #include "ZkValueProxyStore.h"
@@ -152,6 +153,7 @@ ZkValueEditorThemes::~ZkValueEditorThemes() = default;
 void ZkValueEditorThemes::createThemeRow(QWidget* parent, QGridLayout* grid)
 {
     m_themeComboBox = new ZkxUiComboBox(parent);
+    ZkComboBoxList::attach(m_themeComboBox);
     m_themeComboBox->setMinimumWidth(kComboWidth);
     m_themeComboBox->setMaximumWidth(kComboWidth);
     m_themeComboBox->addItem(tr("Dark"));
