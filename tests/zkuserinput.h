@@ -1,7 +1,9 @@
 // Real key presses and mouse clicks for a dialog on a real X server with a window manager:
 // keys go to the widget that has the keyboard (an open drop-down list's, else the focused
-// control), mouse events go through the window system to the window under them, so Qt's own
-// popup, focus and grab handling runs as it does for users. Every wait is for an event.
+// control), shortcuts asked first; mouse events go through the window system to the window
+// under them, so Qt's own popup, focus and grab handling runs as it does for users. A key's
+// way from the X server to the widget is not taken: what hangs on it alone (an open list
+// claiming Escape from the dialog's Cancel) is not seen here. Every wait is for an event.
 #pragma once
 
 #include <QAbstractItemView>
