@@ -80,7 +80,7 @@ demo() {
         exec build/release/bin/zentrik "$@"
     fi
     step "no display: rendering every page of the dialog to build/screenshots"
-    QT_QPA_PLATFORM=offscreen build/release/bin/zentrik --screenshot build/screenshots "$@"
+    QT_QPA_PLATFORM=offscreen:configfile="$PWD/tools/offscreen-screen.json" build/release/bin/zentrik --screenshot build/screenshots "$@"
 }
 
 X_SERVER_PID=

@@ -139,6 +139,67 @@ private:
     std::unique_ptr<MemoryIntegerProxy> m_proxy;
 };
 
+// The spin boxes and the sliders' edit boxes take typed text alike; each starts at 10.
+void addTypedWholeNumberRows()
+{
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QString>("typed");  // over the whole text; empty: the text deleted
+    QTest::addColumn<bool>("leave");     // Tab out of the box before OK
+    QTest::addColumn<int>("value");      // shown, and written on OK
+    const auto english = QLocale::English;
+    const auto german = QLocale::German;
+    QTest::newRow("9999 in 0 to 600, left: 600") << english << 0 << 600 << "9999" << true << 600;
+    QTest::newRow("9999 in 0 to 600, OK at once: 600") << english << 0 << 600 << "9999" << false << 600;
+    QTest::newRow("500 in 0 to 200: 200") << english << 0 << 200 << "500" << true << 200;
+    QTest::newRow("more digits than any integer: the maximum")
+        << english << 0 << 600 << "99999999999999999999999" << true << 600;
+    QTest::newRow("below the minimum: the minimum") << english << 1 << 32767 << "-5" << true << 1;
+    QTest::newRow("within the limits: as typed") << english << 0 << 600 << "42" << true << 42;
+    QTest::newRow("within the limits, OK at once: as typed") << german << 0 << 600 << "42" << false << 42;
+    QTest::newRow("empty, left: the value again") << english << 0 << 600 << "" << true << 10;
+    QTest::newRow("empty, OK at once: the value again") << english << 0 << 600 << "" << false << 10;
+    QTest::newRow("English group separator") << english << 1 << 32767 << "1,000" << true << 1000;
+    QTest::newRow("English group separators, beyond the maximum")
+        << english << 1 << 32767 << "1,000,000" << true << 32767;
+    QTest::newRow("German group separator") << german << 1 << 32767 << "1.000" << true << 1000;
+    QTest::newRow("German group separator, OK at once") << german << 1 << 32767 << "1.000" << false << 1000;
+    QTest::newRow("German, beyond the maximum") << german << 0 << 600 << "9.999" << true << 600;
+    QTest::newRow("German decimal comma, left: the value again") << german << 0 << 200 << "2,6" << true << 10;
+    QTest::newRow("German decimal comma, OK at once: the value again")
+        << german << 0 << 200 << "2,6" << false << 10;
+    QTest::newRow("German 0,5 is no 5") << german << 0 << 200 << "0,5" << true << 10;
+    QTest::newRow("German comma is no group separator") << german << 1 << 32767 << "1,000" << true << 10;
+    QTest::newRow("German decimal with group separator") << german << 1 << 32767 << "1.000,5" << false << 10;
+    QTest::newRow("German point out of place is no group separator") << german << 0 << 200 << "2.6" << true << 10;
+    QTest::newRow("German separator last: the value again") << german << 0 << 200 << "2," << true << 10;
+    QTest::newRow("English decimal point: the value again") << english << 0 << 200 << "2.6" << true << 10;
+    QTest::newRow("English decimal point, OK at once") << english << 0 << 200 << "0.4" << false << 10;
+    QTest::newRow("English 0,5 is no 5") << english << 0 << 200 << "0,5" << true << 10;
+}
+
+// Types over the whole text of `box` as a user does.
+void typeOver(QWidget* box, const QString& typed)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (typed.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, typed);
+}
+
+// A page with `editor` and a field after it, shown and active, so Tab leaves the editor.
+QWidget* showWithNextField(ZkPreferencePage& page)
+{
+    auto* next = new QLineEdit(&page);
+    page.layout()->addWidget(next);
+    page.show();
+    page.activateWindow();
+    return QTest::qWaitForWindowActive(&page) ? next : nullptr;
+}
+
 } // namespace
 
 class TestEditors : public QObject {
@@ -155,6 +216,8 @@ private slots:
     void integerEditorClampsToTheProxyRange();
     void integerEditorKeepsWhatWasTyped_data();
     void integerEditorKeepsWhatWasTyped();
+    void sliderEditBoxKeepsWhatWasTyped_data();
+    void sliderEditBoxKeepsWhatWasTyped();
     void choiceEditorWritesItsIndexOrNothing();
     void pageOwningItsChoiceProxyIsDestroyedCleanly();
 
@@ -301,34 +364,7 @@ void TestEditors::integerEditorClampsToTheProxyRange()
     QVERIFY(page.findChild<ZkxUiLabel*>()->text() == QStringLiteral("selected objects"));
 }
 
-void TestEditors::integerEditorKeepsWhatWasTyped_data()
-{
-    QTest::addColumn<QLocale::Language>("language");
-    QTest::addColumn<int>("minimum");
-    QTest::addColumn<int>("maximum");
-    QTest::addColumn<QString>("typed");  // over the whole text; empty: the text deleted
-    QTest::addColumn<bool>("leave");     // Tab out of the box before OK
-    QTest::addColumn<int>("value");      // shown, and written on OK
-    const auto english = QLocale::English;
-    const auto german = QLocale::German;
-    QTest::newRow("9999 in 0 to 600, left: 600") << english << 0 << 600 << "9999" << true << 600;
-    QTest::newRow("9999 in 0 to 600, OK at once: 600") << english << 0 << 600 << "9999" << false << 600;
-    QTest::newRow("500 in 0 to 200: 200") << english << 0 << 200 << "500" << true << 200;
-    QTest::newRow("more digits than any integer: the maximum")
-        << english << 0 << 600 << "99999999999999999999999" << true << 600;
-    QTest::newRow("below the minimum: the minimum") << english << 1 << 32767 << "-5" << true << 1;
-    QTest::newRow("within the limits: as typed") << english << 0 << 600 << "42" << true << 42;
-    QTest::newRow("empty, left: the value again") << english << 0 << 600 << "" << true << 10;
-    QTest::newRow("empty, OK at once: the value again") << english << 0 << 600 << "" << false << 10;
-    QTest::newRow("English group separator") << english << 1 << 32767 << "1,000" << true << 1000;
-    QTest::newRow("German group separator") << german << 1 << 32767 << "1.000" << true << 1000;
-    QTest::newRow("German group separator, OK at once") << german << 1 << 32767 << "1.000" << false << 1000;
-    QTest::newRow("German, beyond the maximum") << german << 0 << 600 << "9.999" << true << 600;
-    QTest::newRow("German decimal comma: the nearest whole number") << german << 0 << 200 << "2,6" << true << 3;
-    QTest::newRow("German decimal comma, OK at once") << german << 0 << 200 << "0,4" << false << 0;
-    QTest::newRow("German comma is no group separator") << german << 1 << 32767 << "1,000" << true << 1;
-    QTest::newRow("decimal point: the nearest whole number") << english << 0 << 200 << "2.6" << true << 3;
-}
+void TestEditors::integerEditorKeepsWhatWasTyped_data() { addTypedWholeNumberRows(); }
 
 void TestEditors::integerEditorKeepsWhatWasTyped()
 {
@@ -342,18 +378,10 @@ void TestEditors::integerEditorKeepsWhatWasTyped()
     ZkPreferencePage page(QStringLiteral("p"), nullptr);
     auto* proxy = new MemoryIntegerProxy(10, minimum, maximum);
     auto* editor = placed(page, new ZkValueEditorInteger(proxy, &page));
-    auto* next = new QLineEdit(&page);
-    page.layout()->addWidget(next);
-    page.show();
-    page.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&page));
+    QWidget* next = showWithNextField(page);
+    QVERIFY(next);
     QSpinBox* spinBox = editor->getSpinBox();
-    spinBox->setFocus();
-    spinBox->selectAll();
-    if (typed.isEmpty())
-        QTest::keyClick(spinBox, Qt::Key_Delete);
-    else
-        QTest::keyClicks(spinBox, typed);
+    typeOver(spinBox, typed);
     QCOMPARE(spinBox->text(), typed);  // no keystroke refused
     if (leave) {
         QTest::keyClick(spinBox, Qt::Key_Tab);
@@ -362,6 +390,36 @@ void TestEditors::integerEditorKeepsWhatWasTyped()
     }
     QVERIFY(editor->updateProxyValue());
     QCOMPARE(spinBox->text(), QString::number(value));
+    QCOMPARE(proxy->value, value);
+}
+
+void TestEditors::sliderEditBoxKeepsWhatWasTyped_data() { addTypedWholeNumberRows(); }
+
+void TestEditors::sliderEditBoxKeepsWhatWasTyped()
+{
+    QFETCH(QLocale::Language, language);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(QString, typed);
+    QFETCH(bool, leave);
+    QFETCH(int, value);
+    const DefaultLocale locale(language);
+    ZkPreferencePage page(QStringLiteral("p"), nullptr);
+    auto* proxy = new MemoryIntegerProxy(10, minimum, maximum);
+    auto* editor = placed(page, new ZkValueEditorSlider(proxy, sliderSettings(ZkSliderSettings::EditBox), &page));
+    QWidget* next = showWithNextField(page);
+    QVERIFY(next);
+    QLineEdit* editBox = editor->getEditBox();
+    typeOver(editBox, typed);
+    QCOMPARE(editBox->text(), typed);  // no keystroke refused
+    if (leave) {
+        QTest::keyClick(editBox, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+        QCOMPARE(editBox->text(), QString::number(value));
+    }
+    QVERIFY(editor->updateProxyValue());
+    QCOMPARE(editBox->text(), QString::number(value));
+    QCOMPARE(editor->getSlider()->value(), value);
     QCOMPARE(proxy->value, value);
 }
 
@@ -453,7 +511,7 @@ void TestEditors::sliderEditBoxMovesTheSlider_data()
     QTest::newRow("a digit more than the maximum has: the maximum") << 1 << true << "2000" << 255 << "255";
     QTest::newRow("below the minimum becomes the minimum") << 1 << true << "-7" << 0 << "0";
     QTest::newRow("an empty box shows the slider again") << 1 << true << "" << 42 << "42";
-    QTest::newRow("a decimal becomes the nearest whole number") << 1 << true << "12.6" << 13 << "13";
+    QTest::newRow("a decimal leaves the slider as it was") << 1 << true << "12.6" << 42 << "42";
 }
 
 void TestEditors::sliderEditBoxMovesTheSlider()

@@ -80,6 +80,38 @@ FixturePage addFixturePage(ZkPreferencesDlg& dialog, int labels)
 
 int currentRow(ZkPreferencesDlg& dialog) { return dialog.findChild<QListWidget*>()->currentRow(); }
 
+// The application's palette while it lives.
+struct ApplicationPalette {
+    explicit ApplicationPalette(const QPalette& palette) { QApplication::setPalette(palette); }
+    ~ApplicationPalette() { QApplication::setPalette(previous); }
+    const QPalette previous = QApplication::palette();
+};
+
+// Light text on dark ground, as a dark colour scheme sets it.
+QPalette darkPalette()
+{
+    QPalette dark(QColor(53, 53, 53));
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
+        dark.setColor(role, QColor(240, 240, 240));
+    dark.setColor(QPalette::PlaceholderText, QColor(240, 240, 240, 128));  // the text, half seen
+    return dark;
+}
+
+// The darkest pixel inside the field's border and rounded ends, where only the text is drawn;
+// grey when that is the darkest the text gets.
+QColor darkestInside(const QImage& field, int cornerRadius)
+{
+    QColor darkest = Qt::white;
+    for (int y = 2; y < field.height() - 2; ++y)
+        for (int x = cornerRadius; x < field.width() - cornerRadius; ++x)
+            if (const QColor pixel = field.pixelColor(x, y); pixel.lightness() < darkest.lightness())
+                darkest = pixel;
+    return darkest;
+}
+
 } // namespace
 
 class TestSearch : public QObject {
@@ -94,6 +126,8 @@ private slots:
     void cleanup() { QTRY_VERIFY(!QApplication::activePopupWidget()); }
 
     void fieldHasRoundCorners();
+    void fieldReadsUnderAnyPalette_data();
+    void fieldReadsUnderAnyPalette();
     void typedTextListsItsHitsAndShowsThePage_data();
     void typedTextListsItsHitsAndShowsThePage();
     void caseDoesNotMatter();
@@ -138,6 +172,32 @@ void TestSearch::fieldHasRoundCorners()
     QCOMPARE(border, QColor(QStringLiteral("gray")));  // the style sheet's gray, not Qt::gray
     QVERIFY(image.pixelColor(0, 0) != border);
     QVERIFY(image.pixelColor(image.width() - 1, image.height() - 1) != border);
+}
+
+void TestSearch::fieldReadsUnderAnyPalette_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::style()->standardPalette();
+    QTest::newRow("dark") << darkPalette();
+}
+
+// The style sheet's white ground stays; the placeholder is grey on it and typed text dark.
+void TestSearch::fieldReadsUnderAnyPalette()
+{
+    QFETCH(QPalette, palette);
+    const ApplicationPalette applied(palette);
+    DialogDriver driver(kGeneralRow);
+    ZkSearchWidgetBox* box = field(driver);
+    QVERIFY(!box->hasFocus());  // no cursor among the text
+    const int radius = box->height() / 2;
+    const QImage placeholder = box->grab().toImage();
+    QCOMPARE(placeholder.pixelColor(placeholder.width() / 2, 2), QColor(Qt::white));
+    const QColor grey = darkestInside(placeholder, radius);
+    QVERIFY2(grey.lightness() > 80 && grey.lightness() < 180, qPrintable(grey.name()));
+    QVERIFY2(qAbs(grey.red() - grey.blue()) < 16, qPrintable(grey.name()));
+    box->setText(QStringLiteral("Grips"));
+    const QColor text = darkestInside(box->grab().toImage(), radius);
+    QVERIFY2(text.lightness() < 40, qPrintable(text.name()));
 }
 
 void TestSearch::typedTextListsItsHitsAndShowsThePage_data()

@@ -9,6 +9,8 @@
 set -euo pipefail
 
 ZENTRIK=$(realpath "$1")
+# A screen of the usual size: on the offscreen platform's own 800 by 800 the dialog would scroll.
+SCREEN=$(realpath "$(dirname "$0")/offscreen-screen.json")
 OUT=docs/pages
 QS_ROW=03      # Look & Feel loses the most in the QS edition
 GERMAN_ROW=00  # General has the most text
@@ -44,7 +46,7 @@ shoot() {
     mkdir -p "$run/config" "$run/runtime"
     chmod 700 "$run/runtime"
     env -i PATH="$PATH" HOME="$run" LANG="$lang" XDG_CONFIG_HOME="$run/config" \
-        XDG_RUNTIME_DIR="$run/runtime" FONTCONFIG_FILE="$WORK/fonts.conf" QT_QPA_PLATFORM=offscreen \
+        XDG_RUNTIME_DIR="$run/runtime" FONTCONFIG_FILE="$WORK/fonts.conf" QT_QPA_PLATFORM="offscreen:configfile=$SCREEN" \
         "$ZENTRIK" --state "$run/state.json" --screenshot "$run/shots" "$@" >/dev/null
 }
 

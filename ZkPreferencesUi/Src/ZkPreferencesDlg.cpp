@@ -4,6 +4,7 @@
 #include "ZkCursorAndSelectionTab.h"
 #include "ZkGeneralTab.h"
 #include "ZkLookAndFeelTab.h"
+#include "ZkPageArea.h"
 #include "ZkPreferencesUi.h"
 #include "ZkPreferencesUtils.h"
 #include "ZkSearchWidgetBox.h"
@@ -90,6 +91,13 @@ bool isOnSomeScreen(qint64 left, qint64 top, const QSize& size)
     });
 }
 
+// Where the frame `rect` lies inside `area` when moved as little as it must.
+QPoint insideArea(const QRect& rect, const QRect& area)
+{
+    return {std::max(area.left(), std::min(rect.left(), area.right() + 1 - rect.width())),
+            std::max(area.top(), std::min(rect.top(), area.bottom() + 1 - rect.height()))};
+}
+
 // Named with its suffix and format, the image is read at once: a bare name makes Qt look up
 // its MIME type and try every image format first. QPixmap keeps what it read in Qt's
 // pixmap cache, so later dialogs decode nothing.
@@ -115,6 +123,10 @@ void appendTabStops(QWidget* widget, QList<QWidget*>& stops)
 {
     if (!widget->isVisible() || !widget->isEnabled())
         return;
+    if (const auto* area = qobject_cast<const ZkPageArea*>(widget)) {
+        appendTabStops(area->widget(), stops);
+        return;
+    }
     const qsizetype before = stops.size();
     if (const QLayout* layout = widget->layout())
         appendTabStops(layout, stops);
@@ -187,6 +199,7 @@ bool ZkPreferencesDlg::createControls()
     leftColumn->addWidget(m_searchBox);
 
     m_pages = new QStackedWidget(this);
+    m_pageArea = new ZkPageArea(m_pages, this);
     addPage(new ZkGeneralTab(nullptr));
     addPage(new ZkCursorAndSelectionTab(nullptr));
     addPage(new ZkUnitsAndGuidesTab(this));
@@ -207,7 +220,7 @@ bool ZkPreferencesDlg::createControls()
     connect(buttons, SIGNAL(rejected()), this, SLOT(reject()));
 
     auto* rightColumn = new ZkxUiVBoxLayout;
-    rightColumn->addWidget(m_pages);
+    rightColumn->addWidget(m_pageArea);
     rightColumn->addSpacing(10);
     rightColumn->addWidget(buttons);
 
@@ -293,6 +306,12 @@ void ZkPreferencesDlg::stepPage(int offset)
     appendTabStops(m_pages->currentWidget(), stops);
     if (focusOnPage && !stops.isEmpty())
         stops.constFirst()->setFocus(Qt::TabFocusReason);
+}
+
+void ZkPreferencesDlg::showEvent(QShowEvent* event)
+{
+    TZkxUiWidget<ZkxUiDialog>::showEvent(event);
+    fitToScreen();
 }
 
 void ZkPreferencesDlg::doHelp()
@@ -386,6 +405,33 @@ void ZkPreferencesDlg::writeSettings()
     for (int i = 0; i < 4; ++i)
         writeDword(key, kGeometryValues[i], geometry[i]);
     RegCloseKey(key);
+}
+
+QRect ZkPreferencesDlg::roomOnScreen() const
+{
+    const QRect inner = geometry();
+    const QRect outer = frameGeometry();
+    return screen()->availableGeometry()
+        - QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                   outer.bottom() - inner.bottom());
+}
+
+// A screen with less room than the dialog needs (a low resolution, a large scale factor) gets a
+// dialog of the size it has, whose pages scroll; on any other screen the dialog is as it was.
+void ZkPreferencesDlg::fitToScreen()
+{
+    const QRect room = roomOnScreen();
+    m_pageArea->setRoom(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    layout()->activate();
+    const QSize spare = room.size() - layout()->totalMinimumSize();
+    if (spare.width() < 0 || spare.height() < 0) {
+        m_pageArea->setRoom(m_pageArea->minimumSizeHint() + spare);
+        layout()->activate();
+    }
+    if (width() <= room.width() && height() <= room.height())
+        return;
+    resize(size().boundedTo(room.size()));
+    move(insideArea(frameGeometry(), screen()->availableGeometry()));
 }
 
 int g_currentPage = 0;

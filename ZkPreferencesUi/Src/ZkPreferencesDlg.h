@@ -7,6 +7,7 @@
 class QListWidget;
 class QListWidgetItem;
 class QStackedWidget;
+class ZkPageArea;
 class ZkPreferencePage;
 class ZkSearchWidgetBox;
 
@@ -29,6 +30,8 @@ public:
 protected:
     // Tab follows the layouts in reading order, whatever order the widgets were made in.
     bool focusNextPrevChild(bool next) override;
+    // Fitted to the screen as it is shown: its screen, its frame and its laid-out size are known then.
+    void showEvent(QShowEvent* event) override;
 
 protected slots:
     void changePage(QListWidgetItem* current, QListWidgetItem* previous);
@@ -48,8 +51,12 @@ private:
     bool forEachPage(bool (ZkPreferencePage::*step)());
     void readSettings();
     void writeSettings();
+    // The area of the screen the dialog's client area may take: the available area less the frame.
+    QRect roomOnScreen() const;
+    void fitToScreen();
 
     QListWidget* m_pageList = nullptr;       // owned by the widget tree
     QStackedWidget* m_pages = nullptr;       // owned by the widget tree
+    ZkPageArea* m_pageArea = nullptr;        // owned by the widget tree
     ZkSearchWidgetBox* m_searchBox = nullptr;  // owned by the widget tree
 };

@@ -112,11 +112,24 @@ QAccessibleInterface* dialogAccessible(const QString& className, QObject* object
     return nullptr;
 }
 
+// The style sheet paints the field white under any palette; a dark palette's light text and
+// placeholder would vanish on it, so the field keeps the text colours a light palette gives.
+// Only these roles are set, so the others still follow the application's palette.
+QPalette readableOnWhite()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(190, 190, 190));
+    palette.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    return palette;
+}
+
 } // namespace
 
 ZkSearchWidgetBox::ZkSearchWidgetBox(ZkPreferencesDlg* dialog, QWidget* parent)
     : ZkxUiEdit(parent), m_completion(new ZkWidgetCompletion(dialog, this))
 {
+    setPalette(readableOnWhite());
     setStyleSheet(QStringLiteral(
         "QLineEdit{ border: 1px solid gray; border-radius: 10px; padding: 0 8px; background: white; "
         "selection-background-color: darkgray; }"));

@@ -27,34 +27,40 @@ QLocale cFormWithoutGroups()
     return cForm;
 }
 
-// Reads a whole number in the language's form or the C form, group separators anywhere; a
-// run of digits too long for any integer reads as the largest of its sign, and a decimal as
-// the nearest whole number.
+// Digits, with the language's group separators where they belong or none at all.
+bool isDigitRun(const QString& text, const QLocale& locale)
+{
+    const QRegularExpression run(QStringLiteral("^[+-]?(\\d+|\\d{1,3}(%1\\d{3})+)$")
+                                     .arg(QRegularExpression::escape(locale.groupSeparator())));
+    return run.match(text).hasMatch();
+}
+
+// Reads a whole number in the language's form or the C form; a run of digits too long for any
+// integer reads as the largest of its sign. A group separator counts only where it belongs, so
+// "0,5" in English is no 5, and a decimal is no whole number: "2,6" and "1,000" in German are none.
 std::optional<qlonglong> readWholeNumber(const QString& text)
 {
     const QLocale locale;
-    QString digits = text.trimmed();
-    digits.remove(locale.groupSeparator());
+    const QString trimmed = text.trimmed();
     bool ok = false;
-    qlonglong number = locale.toLongLong(digits, &ok);
+    qlonglong number = locale.toLongLong(trimmed, &ok);
     if (!ok)
-        number = cFormWithoutGroups().toLongLong(digits, &ok);
+        number = cFormWithoutGroups().toLongLong(trimmed, &ok);
     if (ok)
         return number;
-    static const QRegularExpression digitRun(QStringLiteral("^[+-]?\\d+$"));
-    if (digitRun.match(digits).hasMatch())
-        return digits.startsWith(QLatin1Char('-')) ? LLONG_MIN : LLONG_MAX;
-    if (double decimal = 0.0; zkReadDecimal(digits, decimal) && std::isfinite(decimal))
-        return qlonglong(std::clamp(std::round(decimal), double(INT_MIN), double(INT_MAX)));
+    if (isDigitRun(trimmed, locale))
+        return trimmed.startsWith(QLatin1Char('-')) ? LLONG_MIN : LLONG_MAX;
     return std::nullopt;
 }
 
-// "2," on the way to "2,5".
-bool isDecimalOnTheWay(const QString& text)
+// In the language's form ("1.000,5" in German) or with the point or the comma.
+bool isDecimal(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    const bool separatorLast = trimmed.endsWith(QLocale().decimalPoint()) || trimmed.endsWith(QLatin1Char('.'));
-    return separatorLast && readWholeNumber(trimmed.chopped(1));
+    bool ok = false;
+    double number = QLocale().toDouble(text.trimmed(), &ok);
+    if (!ok)
+        ok = zkReadDecimal(text, number);
+    return ok && std::isfinite(number);
 }
 
 bool isSignAlone(const QString& text)
@@ -65,11 +71,28 @@ bool isSignAlone(const QString& text)
         || sign == locale.positiveSign();
 }
 
-// Beyond a limit, or empty, the box becomes that limit or its value again once it is left
-// (Qt's own spin box refuses the keystroke instead, so 9999 in 0 to 600 came out as 99).
+// Nothing yet, a sign alone, digits whose group separators are not yet all in place ("1,000,0"
+// on the way to "1,000,000"), or a separator last ("2," on the way to "2,5").
+bool isOnTheWay(const QString& text)
+{
+    const QLocale locale;
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || isSignAlone(trimmed))
+        return true;
+    if (QString digits = trimmed; isDigitRun(digits.remove(locale.groupSeparator()), locale))
+        return true;
+    const bool separatorLast = trimmed.endsWith(locale.decimalPoint()) || trimmed.endsWith(QLatin1Char('.'))
+        || trimmed.endsWith(QLatin1Char(','));
+    return separatorLast && readWholeNumber(trimmed.chopped(1));
+}
+
+// Beyond a limit, the box becomes that limit once it is left (Qt's own spin box refuses the
+// keystroke instead, so 9999 in 0 to 600 came out as 99); empty or with a decimal, it shows its
+// value again. The value is taken when the box is left, not on the way: the "2" of "2,5" must
+// not become the value that the decimal then leaves as it is.
 class IntegerSpinBox : public QSpinBox {
 public:
-    using QSpinBox::QSpinBox;
+    explicit IntegerSpinBox(QWidget* parent) : QSpinBox(parent) { setKeyboardTracking(false); }
 
 protected:
     QValidator::State validate(QString& input, int&) const override { return typedInput().validate(input); }
@@ -99,8 +122,7 @@ QValidator::State ZkIntegerInput::validate(const QString& text) const
 {
     const std::optional<qlonglong> number = readWholeNumber(text);
     if (!number)
-        return text.trimmed().isEmpty() || isSignAlone(text) || isDecimalOnTheWay(text) ? QValidator::Intermediate
-                                                                                        : QValidator::Invalid;
+        return isOnTheWay(text) || isDecimal(text) ? QValidator::Intermediate : QValidator::Invalid;
     return *number >= m_bottom && *number <= m_top ? QValidator::Acceptable : QValidator::Intermediate;
 }
 

@@ -23,14 +23,15 @@ bool zkReadDecimal(const QString& text, double& number);
 
 // How the integer fields (spin boxes, slider edit boxes) take typed text. Any whole number may
 // be typed, in the language's form with or without group separators, so no digit is refused
-// for going beyond a limit; once the field is left such a number becomes that limit.
+// for going beyond a limit; once the field is left such a number becomes that limit. A decimal
+// may be typed too, but it is never taken: the field keeps its value.
 class ZkIntegerInput {
 public:
     ZkIntegerInput(int bottom, int top) : m_bottom(bottom), m_top(top) {}
 
-    // Acceptable within the limits; Intermediate beyond them and on the way to a number.
+    // Acceptable within the limits; Intermediate beyond them, on the way to a number, and for a decimal.
     QValidator::State validate(const QString& text) const;
-    // The number `text` stands for, brought within the limits; none when it is no number.
+    // The whole number `text` stands for, brought within the limits; none for a decimal or no number.
     std::optional<int> read(const QString& text) const;
     // A value as the fields show it: the language's digits, no group separators.
     static QString textOf(int value);

@@ -34,8 +34,8 @@ ZkxUiLabel* smallLabel(const QString& text, QWidget* parent)
     return label;
 }
 
-// Leaving the edit box with a number beyond a limit makes it that limit; with no number at
-// all the box shows the slider's value again. The box never shows what OK would not write.
+// Leaving the edit box with a number beyond a limit makes it that limit; with a decimal or no
+// number at all the box shows the slider's value again. The box never shows what OK would not write.
 class SliderValueValidator : public QIntValidator {
 public:
     explicit SliderValueValidator(const QSlider* slider, QObject* parent)
@@ -110,8 +110,10 @@ QLayout* ZkValueEditorSlider::getLayout()
     return vLayout;
 }
 
+// Text typed but not yet taken counts as if the box had been left: OK writes what it then shows.
 bool ZkValueEditorSlider::updateProxyValue()
 {
+    takeTypedText();
     if (auto* intProxy = proxyAs<ZkValueProxyInteger>())
         intProxy->setValue(m_slider->value());
     return true;
@@ -139,6 +141,19 @@ void ZkValueEditorSlider::onEditFinished()
     const ZkIntegerInput input(m_slider->minimum(), m_slider->maximum());
     if (const std::optional<int> typed = input.read(m_editBox->text()))
         m_slider->setValue(m_settings.step != 0 ? *typed + *typed % m_settings.step : *typed);
+}
+
+// What leaving the box does: text the box would not take becomes what it takes, then the slider follows.
+void ZkValueEditorSlider::takeTypedText()
+{
+    if (!m_editBox)
+        return;
+    if (!m_editBox->hasAcceptableInput()) {
+        QString text = m_editBox->text();
+        m_editBox->validator()->fixup(text);
+        m_editBox->setText(text);
+    }
+    onEditFinished();
 }
 
 void ZkValueEditorSlider::buildLayout()

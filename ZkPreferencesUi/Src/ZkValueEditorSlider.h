@@ -37,6 +37,7 @@ private slots:
     void onEditFinished();
 
 private:
+    void takeTypedText();
     void buildLayout();
     ZkxUiLabel* createLeftLabel();
     void createEditBox();
