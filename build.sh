@@ -2,7 +2,9 @@
 # Sets up, builds and runs the project.
 #   ./build.sh demo [zentrik options]   build in Release and start the demo host with the dialog open
 #   ./build.sh test                     run every test with AddressSanitizer and UBSan, then in Release,
+#                                       each build's offscreen tests and then its tests on an X server,
 #                                       then each fuzz target over its corpus for a few seconds
+#   ./build.sh xtest                    only the tests on an X server (Xvfb and openbox), with the sanitizers
 #   ./build.sh lint                     clazy (level0, level1) over everything but the tests
 #   ./build.sh screenshots              render the README's pictures to docs/pages
 set -euo pipefail
@@ -10,7 +12,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools
           qt6-l10n-tools qt6-translations-l10n libgl-dev libicu-dev fonts-dejavu-core xvfb xauth
-          clang libclang-rt-14-dev)
+          openbox clang libclang-rt-14-dev)
 
 step() { printf '==> %s\n' "$*"; }
 
@@ -81,17 +83,74 @@ demo() {
     QT_QPA_PLATFORM=offscreen:configfile="$PWD/tools/offscreen-screen.json" build/release/bin/zentrik --screenshot build/screenshots "$@"
 }
 
+X_SERVER_PID=
+WINDOW_MANAGER_PID=
+
+# Ends the X server and the window manager run_on_x_server started, and waits for them.
+stop_x_server() {
+    local pid
+    for pid in $WINDOW_MANAGER_PID $X_SERVER_PID; do
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
+    done
+    X_SERVER_PID=
+    WINDOW_MANAGER_PID=
+    return 0
+}
+
+# Runs a command with DISPLAY set to a private X server (Xvfb, on the first free display)
+# with a window manager (openbox, on its default configuration), then stops both. Each
+# reports itself ready through a pipe: Xvfb writes its display number once it takes
+# clients, openbox runs its startup command once it manages the screen.
+run_on_x_server() {
+    local scratch number ready display status=0
+    scratch=$(mktemp -d)
+    mkfifo "$scratch/display" "$scratch/wm"
+    trap stop_x_server EXIT
+    # Opened for reading and writing, a pipe never blocks its reader's open.
+    exec {number}<>"$scratch/display" {ready}<>"$scratch/wm"
+    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+    X_SERVER_PID=$!
+    read -r -t 30 -u "$number" display || { cat "$scratch/xvfb.log" >&2; exit 1; }
+    export DISPLAY=":$display"
+    XDG_CONFIG_HOME="$scratch" XDG_CACHE_HOME="$scratch" \
+        openbox --sm-disable --startup "sh -c 'echo >$scratch/wm'" >"$scratch/openbox.log" 2>&1 &
+    WINDOW_MANAGER_PID=$!
+    read -r -t 30 -u "$ready" || { cat "$scratch/openbox.log" >&2; exit 1; }
+    "$@" || status=$?
+    exec {number}<&- {ready}<&-
+    stop_x_server
+    trap - EXIT
+    unset DISPLAY
+    rm -rf "$scratch"
+    return "$status"
+}
+
+sanitized() {
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        "$@"
+}
+
+# The tests labelled xserver drive the dialog through a real X server and window manager.
+run_x_tests() {
+    run_on_x_server ctest --test-dir "$1" --output-on-failure --no-tests=error -L xserver
+}
+
+build_asan() { build build/asan -DCMAKE_BUILD_TYPE=Debug -DZK_SANITIZE=ON; }
+
 # The sanitizers catch memory faults; the optimised build runs at the speed users see, so
 # a test that leans on timing fails there.
 run_tests() {
-    build build/asan -DCMAKE_BUILD_TYPE=Debug -DZK_SANITIZE=ON
+    build_asan
     step "run tests (AddressSanitizer, UndefinedBehaviorSanitizer)"
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
-    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-        ctest --test-dir build/asan --output-on-failure -j"$(nproc)"
+    sanitized ctest --test-dir build/asan --output-on-failure -j"$(nproc)" -LE xserver
+    step "run tests on an X server (AddressSanitizer, UndefinedBehaviorSanitizer)"
+    sanitized run_x_tests build/asan
     build build/release -DCMAKE_BUILD_TYPE=Release
     step "run tests (Release)"
-    ctest --test-dir build/release --output-on-failure -j"$(nproc)"
+    ctest --test-dir build/release --output-on-failure -j"$(nproc)" -LE xserver
+    step "run tests on an X server (Release)"
+    run_x_tests build/release
 }
 
 # The module, the toolkit, the host, the platform layer and the demo host; any warning fails.
@@ -119,7 +178,9 @@ screenshots() {
 case "${1:-}" in
     demo) shift; ensure_packages; demo "$@" ;;
     test) ensure_packages; run_tests; run_fuzz_regression ;;
+    xtest) ensure_packages; build_asan; step "run tests on an X server (AddressSanitizer, UndefinedBehaviorSanitizer)"
+           sanitized run_x_tests build/asan ;;
     lint) PACKAGES+=(clang clazy); ensure_packages; lint ;;
     screenshots) PACKAGES+=(imagemagick optipng); ensure_packages; screenshots ;;
-    *) echo "usage: $0 demo [zentrik options] | test | lint | screenshots" >&2; exit 2 ;;
+    *) echo "usage: $0 demo [zentrik options] | test | xtest | lint | screenshots" >&2; exit 2 ;;
 esac
