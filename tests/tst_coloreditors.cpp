@@ -332,7 +332,9 @@ void TestColorEditors::pickedColorsGoToTheHostAtOnceAndBackOnCancel_data()
                                                                              "zkedSetCurrentColors(24=e7f7fc)",
                                                                              "zkedSetCurrentColors()",
                                                                              "zkedSetCurrentColors()",
-                                                                             "zkedSetCurrentColors()"};
+                                                                             "zkedSetCurrentColors()",
+                                                                             // the crosshair the white background turned black
+                                                                             "zkedSetCurrentColors(16=ffffff)"};
     QTest::newRow("QS edition: four colours") << true << backgrounds;
 }
 
@@ -341,6 +343,7 @@ void TestColorEditors::pickedColorsGoToTheHostAtOnceAndBackOnCancel()
     QFETCH(bool, qs);
     QFETCH(QStringList, restores);
     zkhost::testing::setQS(qs);
+    const ZkColorSettings before = hostColors();
     DialogDriver driver(kLookAndFeelRow);
     QCOMPARE(driver.labelled<QComboBox>("3D Top Sky:") == nullptr, qs);
     auto* model = driver.labelled<QComboBox>("Modelspace:");
@@ -371,6 +374,10 @@ void TestColorEditors::pickedColorsGoToTheHostAtOnceAndBackOnCancel()
     QCOMPARE(zkhost::testing::calls("zkedSetVar"), QStringList());
     QCOMPARE(hostColors().dwGfxModelBkColor, DWORD(0x302821));
     QCOMPARE(hostColors().dwSkyGradientZenithColor, DWORD(0xE7F7FC));
+    const ZkColorSettings after = hostColors();
+    // Every colour as it was, the crosshair too.
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&after), sizeof after),
+             QByteArray(reinterpret_cast<const char*>(&before), sizeof before));
 }
 
 void TestColorEditors::unlistedBackgroundIsShownAndRestored()

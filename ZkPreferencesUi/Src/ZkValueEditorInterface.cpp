@@ -120,6 +120,13 @@ void placeRow(QGridLayout* grid, int gridRow, QWidget* label, QWidget* comboBox)
     grid->addWidget(comboBox, gridRow, 1, Qt::AlignLeft);
 }
 
+ZkColorSettings currentColors()
+{
+    ZkColorSettings colors{};
+    zkedGetCurrentColors(&colors);
+    return colors;
+}
+
 void refreshAllViewports()
 {
     if (ZkDisplay* display = ZkDisplay::curDisplay())
@@ -132,7 +139,7 @@ ZkValueEditorThemes::ZkValueEditorThemes(QWidget* parent, ZkValueEditor* depends
     : ZkValueEditor(nullptr, parent, dependsOn, 0),
       m_themeComboBox(nullptr),
       m_themeProxy(std::make_unique<ZkValueProxyIntegerSysVar>(QStringLiteral("COLORTHEME"), INT_MIN, INT_MAX)),
-      m_comboBoxes{}, m_proxies{}, m_savedColors{}
+      m_comboBoxes{}, m_proxies{}, m_savedColors{}, m_savedCrosshair(currentColors().dwModelCrossHairColor)
 {
     auto* grid = new QGridLayout;
     createThemeRow(parent, grid);
@@ -206,7 +213,17 @@ bool ZkValueEditorThemes::revertProxyValue()
     for (int row = 0; row < kRowCount; ++row)
         if (m_proxies[row])
             m_proxies[row]->setValue(m_savedColors[row]);
+    restoreCrosshair();
     return true;
+}
+
+void ZkValueEditorThemes::restoreCrosshair() const
+{
+    ZkColorSettings colors = currentColors();
+    if (colors.dwModelCrossHairColor == m_savedCrosshair)
+        return;
+    colors.dwModelCrossHairColor = m_savedCrosshair;
+    zkedSetCurrentColors(&colors);
 }
 
 void ZkValueEditorThemes::onComboModelChanged(DWORD value)
@@ -254,8 +271,7 @@ void ZkValueEditorThemes::onCombo3DGroundHorizonChanged(DWORD value)
 
 void ZkValueEditorThemes::updatePerspectiveBackground(DWORD ZkColorSettings::*field, DWORD value)
 {
-    ZkColorSettings colors{};
-    zkedGetCurrentColors(&colors);
+    ZkColorSettings colors = currentColors();
     colors.*field = value;
     ViewportBackground::UpdatePerspectiveBackground(colors.dwSkyGradientZenithColor, colors.dwSkyGradientHorizonColor,
                                                     colors.dwEarthGradientAzimuthColor,

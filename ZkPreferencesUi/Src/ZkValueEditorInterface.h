@@ -55,10 +55,12 @@ private:
     static ZkxUiLabel* labelFor(const QString& text, QWidget* comboBox, QWidget* parent);
     // Refreshes the perspective backdrop with `value` as the new colour of `field`.
     void updatePerspectiveBackground(DWORD ZkColorSettings::*field, DWORD value);
+    void restoreCrosshair() const;
 
     ZkxUiComboBox* m_themeComboBox;                      // owned by the parent widget
     std::unique_ptr<ZkValueProxyIntegerSysVar> m_themeProxy;
     std::array<ZkxUiComboBox*, kRowCount> m_comboBoxes;  // owned by the widget tree; null when not built
     std::array<ZkValueProxyColor*, kRowCount> m_proxies; // owned by their colour editors; null when not built
     std::array<DWORD, kRowCount> m_savedColors;
+    DWORD m_savedCrosshair;  // which a background on white or black may change to stay visible
 };
