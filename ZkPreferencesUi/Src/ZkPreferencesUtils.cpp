@@ -168,3 +168,13 @@ void getRoamableSupportFolder(char* buffer, int size)
 bool prefsIsQS() { return Zkx::isQS(); }
 
 bool prefsIsCommandSupported(const wchar_t* commandName) { return Zkx::isCommandSupported(commandName); }
+
+// A new label's font is the application's, none of it set on the label; a label made only to
+// read its font cost every dialog some fifty widgets made and destroyed.
+QFont zkSmallFont()
+{
+    QFont font;
+    font.setWeight(QFont::Light);
+    font.setPointSize(9);
+    return font;
+}

@@ -1,9 +1,10 @@
 #include "ZkSearchWidgetBox.h"
 
+#include "ZkAccessibleFactory.h"
 #include "ZkPreferencePage.h"
 #include "ZkPreferencesDlg.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -67,51 +68,6 @@ QList<QWidget*> childWidgets(const QWidget* widget)
     return widgets;
 }
 
-// Qt lists popups nowhere in the accessible tree, so a screen reader would know the hit list
-// only from the focus events of its entries. While it is shown, the dialog lists it after its
-// own children.
-class DialogAccessible : public QAccessibleWidget {
-public:
-    explicit DialogAccessible(QWidget* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
-
-    int childCount() const override { return QAccessibleWidget::childCount() + (shownResults() ? 1 : 0); }
-
-    QAccessibleInterface* child(int index) const override
-    {
-        QWidget* results = shownResults();
-        if (results && index == QAccessibleWidget::childCount())
-            return QAccessible::queryAccessibleInterface(results);
-        return QAccessibleWidget::child(index);
-    }
-
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        QWidget* results = shownResults();
-        if (results && child && child->object() == results)
-            return QAccessibleWidget::childCount();
-        return QAccessibleWidget::indexOfChild(child);
-    }
-
-private:
-    // The hit list hands its focus to the dialog's search field.
-    QWidget* shownResults() const
-    {
-        const auto* field = widget()->findChild<ZkSearchWidgetBox*>(QString(), Qt::FindDirectChildrenOnly);
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        const auto found = std::find_if(windows.begin(), windows.end(), [field](const QWidget* window) {
-            return field && window->isVisible() && window->focusProxy() == field;
-        });
-        return found != windows.end() ? *found : nullptr;
-    }
-};
-
-QAccessibleInterface* dialogAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(ZkPreferencesDlg::staticMetaObject.className()) && object->isWidgetType())
-        return new DialogAccessible(static_cast<QWidget*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 ZkSearchWidgetBox::ZkSearchWidgetBox(ZkPreferencesDlg* dialog, QWidget* parent)
@@ -150,13 +106,13 @@ ZkWidgetCompletion::ZkWidgetCompletion(ZkPreferencesDlg* dialog, QLineEdit* fiel
     connect(m_timer, SIGNAL(timeout()), this, SLOT(autoSuggest()));
     // Only the user's edits restart the wait, not text set by code.
     connect(m_field, SIGNAL(textEdited(QString)), m_timer, SLOT(start()));
-    QAccessible::installFactory(dialogAccessible);
+    QAccessible::installFactory(zkAccessibleFactory);
 }
 
 // The factory is the module's code, which the host may unload after the dialog.
 ZkWidgetCompletion::~ZkWidgetCompletion()
 {
-    QAccessible::removeFactory(dialogAccessible);
+    QAccessible::removeFactory(zkAccessibleFactory);
     delete m_popup;
 }
 

@@ -1,5 +1,7 @@
 #include "ZkValueEditorSlider.h"
 
+#include "ZkPreferencesUtils.h"
+
 #include <ZkxUiWidgets.h>
 
 #include <QGridLayout>
@@ -63,16 +65,6 @@ void addIfAny(QBoxLayout* layout, QWidget* widget, Qt::Alignment alignment)
 }
 
 } // namespace
-
-// A new label's font is the application's, none of it set on the label; a label made only to
-// read its font cost every dialog some fifty widgets made and destroyed.
-QFont zkSmallFont()
-{
-    QFont font;
-    font.setWeight(QFont::Light);
-    font.setPointSize(9);
-    return font;
-}
 
 ZkValueEditorSlider::ZkValueEditorSlider(ZkValueProxy* proxy, const ZkSliderSettings& settings,
                                          QWidget* parent, ZkValueEditor* dependsOn, int indent)

@@ -5,14 +5,9 @@
 #include "ZkValueEditor.h"
 #include "ZkValueProxy.h"
 
-#include <QFont>
-
 class ZkxUiEdit;
 class ZkxUiLabel;
 class ZkxUiSlider;
-
-// The light 9-point font of the editors' captions, limit labels and edit boxes.
-QFont zkSmallFont();
 
 class ZkValueEditorSlider : public ZkValueEditor {
     Q_OBJECT
