@@ -3,6 +3,7 @@
 #include "zkdialogdriver.h"
 
 #include <ZkPreferencesUi.h>
+#include <ZkxTranslatorRegisterer.h>
 #include <zkhosttesting.h>
 
 #include <QAbstractItemView>
@@ -10,6 +11,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 using namespace zktest;
 
@@ -106,6 +108,45 @@ QStringList toldOnView(QAccessibleInterface* root)
     return onView;
 }
 
+QRect placeInWindow(const QWidget* widget) { return {widget->mapTo(widget->window(), QPoint()), widget->size()}; }
+
+// Whether `later`, read after `earlier`, stands before it: to its left on the same line, or
+// above it in the same column. Among a page's groups a column is read before the column to
+// its right, so there a group anywhere to the left stands before.
+bool standsBefore(const QRect& later, const QRect& earlier, bool columnsFirst)
+{
+    const bool sameLine = later.top() <= earlier.bottom() && earlier.top() <= later.bottom();
+    const bool sameColumn = later.left() <= earlier.right() && earlier.left() <= later.right();
+    const bool toTheLeft = later.right() < earlier.left();
+    const bool above = later.bottom() < earlier.top();
+    return (toTheLeft && (sameLine || columnsFirst)) || (above && sameColumn);
+}
+
+QString describePlace(QAccessibleInterface* accessible)
+{
+    const QRect place = placeInWindow(widgetOf(accessible));
+    return QStringLiteral("\"%1\" at %2,%3").arg(accessible->text(QAccessible::Name)).arg(place.x()).arg(place.y());
+}
+
+// Each pair of children of one object below `root` that a screen reader reads in another order
+// than they stand, as "earlier, then later".
+QStringList readAgainstTheirPlaces(QAccessibleInterface* root)
+{
+    QStringList faults;
+    visit(root, [&](QAccessibleInterface* parent) {
+        QList<QAccessibleInterface*> shown;
+        for (int i = 0; i < parent->childCount(); ++i)
+            if (QAccessibleInterface* child = parent->child(i); child && widgetOf(child) && widgetOf(child)->isVisible())
+                shown << child;
+        for (qsizetype earlier = 0; earlier < shown.size(); ++earlier)
+            for (qsizetype later = earlier + 1; later < shown.size(); ++later)
+                if (standsBefore(placeInWindow(widgetOf(shown[later])), placeInWindow(widgetOf(shown[earlier])),
+                                 parent == root))
+                    faults << describePlace(shown[earlier]) + " read before " + describePlace(shown[later]);
+    });
+    return faults;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edition)
@@ -123,6 +164,8 @@ private slots:
 
     void everyControlSaysWhatItIs_data();
     void everyControlSaysWhatItIs();
+    void pagesAreReadInTheOrderTheyStand_data();
+    void pagesAreReadInTheOrderTheyStand();
     void previewsHaveNamesOfTheirOwn_data();
     void previewsHaveNamesOfTheirOwn();
     void hiddenPageTellsNothingIsOnView_data();
@@ -172,6 +215,41 @@ void TestAccessibility::everyControlSaysWhatItIs()
             comboBox && QAccessible::queryAccessibleInterface(comboBox->view())->text(QAccessible::Name).isEmpty())
             faults << describe(control) + " has a drop-down list without a name";
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestAccessibility::pagesAreReadInTheOrderTheyStand_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<int>("row");
+    const QPair<const char*, Edition> editions[] = {
+        {"full", Edition::Full}, {"QS", Edition::QS}, {"sandboxed", Edition::Sandboxed}};
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("de")})
+        for (const auto& [editionName, edition] : editions)
+            for (int row = 0; row < 6; ++row)
+                QTest::addRow("%s, %s: %s", qPrintable(language), editionName, kPageNames[row])
+                    << language << edition << row;
+}
+
+// The groups of a page each column top to bottom, the left column first; inside a group, each
+// line left to right, the lines top to bottom, and a column inside a group before the next.
+void TestAccessibility::pagesAreReadInTheOrderTheyStand()
+{
+    QFETCH(QString, language);
+    QFETCH(Edition, edition);
+    QFETCH(int, row);
+    setEdition(edition);
+    std::unique_ptr<ZkxTranslatorRegisterer> translator;
+    if (language != QLatin1String("en")) {
+        zkhost::testing::setLanguage(language);
+        translator = std::make_unique<ZkxTranslatorRegisterer>(QStringLiteral("ZkPreferencesUi.bundle"));
+        QVERIFY(translator->isInstalled());
+    }
+    DialogDriver driver(row);
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(driver.page());
+    QVERIFY(page->childCount() > 1);
+    const QStringList faults = readAgainstTheirPlaces(page);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 

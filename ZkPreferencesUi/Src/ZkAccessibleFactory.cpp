@@ -1,11 +1,14 @@
 #include "ZkAccessibleFactory.h"
 
+#include "ZkPreferencePage.h"
 #include "ZkPreferencesDlg.h"
 #include "ZkSearchWidgetBox.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QLayout>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -47,11 +50,65 @@ private:
     }
 };
 
+void appendLaidOut(const QLayout* layout, QList<const QWidget*>& widgets)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (const QLayout* inner = item->layout())
+            appendLaidOut(inner, widgets);
+        else if (const QWidget* widget = item->widget())
+            widgets << widget;
+    }
+}
+
+// Qt reads a widget's children in the order they were made, and the pages make their groups
+// in the order OK writes them. A page lists its children as its layouts place them, as Tab
+// visits them: each column top to bottom, the left one first. The groups' own children come
+// into them as the groups' layouts take them, so they are in that order already.
+class PageAccessible : public QAccessibleWidget {
+public:
+    explicit PageAccessible(QWidget* page) : QAccessibleWidget(page) {}
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QObject*> children = childrenInReadingOrder();
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index))
+                                                     : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? int(childrenInReadingOrder().indexOf(child->object())) : -1;
+    }
+
+private:
+    // The children Qt lists, those the layouts place first and in their order, the others after
+    // them as Qt has them.
+    QList<QObject*> childrenInReadingOrder() const
+    {
+        QList<const QWidget*> laidOut;
+        if (const QLayout* layout = widget()->layout())
+            appendLaidOut(layout, laidOut);
+        QList<QObject*> children;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
+            children << QAccessibleWidget::child(i)->object();
+        const auto place = [&laidOut](const QObject* child) {
+            const qsizetype index = laidOut.indexOf(child);
+            return index >= 0 ? index : std::numeric_limits<qsizetype>::max();
+        };
+        std::stable_sort(children.begin(), children.end(),
+                         [&place](const QObject* a, const QObject* b) { return place(a) < place(b); });
+        return children;
+    }
+};
+
 } // namespace
 
 QAccessibleInterface* zkAccessibleFactory(const QString& className, QObject* object)
 {
     if (className == QLatin1String(ZkPreferencesDlg::staticMetaObject.className()) && object->isWidgetType())
         return new DialogAccessible(static_cast<QWidget*>(object));
+    if (className == QLatin1String(ZkPreferencePage::staticMetaObject.className()) && object->isWidgetType())
+        return new PageAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }

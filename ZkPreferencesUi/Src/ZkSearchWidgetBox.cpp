@@ -1,10 +1,8 @@
 #include "ZkSearchWidgetBox.h"
 
-#include "ZkAccessibleFactory.h"
 #include "ZkPreferencePage.h"
 #include "ZkPreferencesDlg.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -106,15 +104,9 @@ ZkWidgetCompletion::ZkWidgetCompletion(ZkPreferencesDlg* dialog, QLineEdit* fiel
     connect(m_timer, SIGNAL(timeout()), this, SLOT(autoSuggest()));
     // Only the user's edits restart the wait, not text set by code.
     connect(m_field, SIGNAL(textEdited(QString)), m_timer, SLOT(start()));
-    QAccessible::installFactory(zkAccessibleFactory);
 }
 
-// The factory is the module's code, which the host may unload after the dialog.
-ZkWidgetCompletion::~ZkWidgetCompletion()
-{
-    QAccessible::removeFactory(zkAccessibleFactory);
-    delete m_popup;
-}
+ZkWidgetCompletion::~ZkWidgetCompletion() { delete m_popup; }
 
 // Built with the first hits: most dialogs close without a search.
 QTreeWidget* ZkWidgetCompletion::popup()
