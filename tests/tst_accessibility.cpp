@@ -108,6 +108,30 @@ QStringList toldOnView(QAccessibleInterface* root)
     return onView;
 }
 
+// Rows "language, edition: page" for every page in English and German and in each edition.
+void addEveryPageInEveryLanguage()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<int>("row");
+    const QPair<const char*, Edition> editions[] = {
+        {"full", Edition::Full}, {"QS", Edition::QS}, {"sandboxed", Edition::Sandboxed}};
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("de")})
+        for (const auto& [editionName, edition] : editions)
+            for (int row = 0; row < 6; ++row)
+                QTest::addRow("%s, %s: %s", qPrintable(language), editionName, kPageNames[row])
+                    << language << edition << row;
+}
+
+// The module's translations for `language`, none for English.
+std::unique_ptr<ZkxTranslatorRegisterer> translatorFor(const QString& language)
+{
+    if (language == QLatin1String("en"))
+        return nullptr;
+    zkhost::testing::setLanguage(language);
+    return std::make_unique<ZkxTranslatorRegisterer>(QStringLiteral("ZkPreferencesUi.bundle"));
+}
+
 QRect placeInWindow(const QWidget* widget) { return {widget->mapTo(widget->window(), QPoint()), widget->size()}; }
 
 // Whether `later`, read after `earlier`, stands before it: to its left on the same line, or
@@ -147,6 +171,50 @@ QStringList readAgainstTheirPlaces(QAccessibleInterface* root)
     return faults;
 }
 
+// What a user operates: not a label, nor the inner field of a spin box.
+bool isShownControl(const QWidget* widget)
+{
+    return widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus) && !qobject_cast<const QLabel*>(widget)
+        && !qobject_cast<const QAbstractSpinBox*>(widget->parentWidget());
+}
+
+// They share at least half the height of the lower one.
+bool onOneLine(const QRect& a, const QRect& b)
+{
+    return std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1 >= std::min(a.height(), b.height()) / 2;
+}
+
+// The controls around a label in its group: the next one on its line to its right, the one
+// before it on its line (the label may be that one's unit), and the one just under it (at most
+// 10 pixels down, sharing some columns).
+struct Neighbours {
+    QWidget* after = nullptr;
+    QWidget* before = nullptr;
+    QWidget* below = nullptr;
+};
+
+Neighbours neighboursOf(const QLabel* label, const QList<QWidget*>& controls)
+{
+    const QRect place = placeInWindow(label);
+    Neighbours found;
+    for (QWidget* control : controls) {
+        if (!label->parentWidget()->isAncestorOf(control))
+            continue;
+        const QRect other = placeInWindow(control);
+        if (onOneLine(place, other) && place.right() < other.left()
+            && (!found.after || other.left() < placeInWindow(found.after).left()))
+            found.after = control;
+        if (onOneLine(place, other) && other.right() < place.left()
+            && (!found.before || other.right() > placeInWindow(found.before).right()))
+            found.before = control;
+        const bool sharesColumns = place.left() <= other.right() && other.left() <= place.right();
+        if (sharesColumns && place.bottom() < other.top() && other.top() - place.bottom() <= 10
+            && (!found.below || other.top() < placeInWindow(found.below).top()))
+            found.below = control;
+    }
+    return found;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edition)
@@ -166,6 +234,8 @@ private slots:
     void everyControlSaysWhatItIs();
     void pagesAreReadInTheOrderTheyStand_data();
     void pagesAreReadInTheOrderTheyStand();
+    void labelsBeforeAControlAreTiedToIt_data();
+    void labelsBeforeAControlAreTiedToIt();
     void previewsHaveNamesOfTheirOwn_data();
     void previewsHaveNamesOfTheirOwn();
     void hiddenPageTellsNothingIsOnView_data();
@@ -218,19 +288,7 @@ void TestAccessibility::everyControlSaysWhatItIs()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
-void TestAccessibility::pagesAreReadInTheOrderTheyStand_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<Edition>("edition");
-    QTest::addColumn<int>("row");
-    const QPair<const char*, Edition> editions[] = {
-        {"full", Edition::Full}, {"QS", Edition::QS}, {"sandboxed", Edition::Sandboxed}};
-    for (const QString& language : {QStringLiteral("en"), QStringLiteral("de")})
-        for (const auto& [editionName, edition] : editions)
-            for (int row = 0; row < 6; ++row)
-                QTest::addRow("%s, %s: %s", qPrintable(language), editionName, kPageNames[row])
-                    << language << edition << row;
-}
+void TestAccessibility::pagesAreReadInTheOrderTheyStand_data() { addEveryPageInEveryLanguage(); }
 
 // The groups of a page each column top to bottom, the left column first; inside a group, each
 // line left to right, the lines top to bottom, and a column inside a group before the next.
@@ -240,16 +298,45 @@ void TestAccessibility::pagesAreReadInTheOrderTheyStand()
     QFETCH(Edition, edition);
     QFETCH(int, row);
     setEdition(edition);
-    std::unique_ptr<ZkxTranslatorRegisterer> translator;
-    if (language != QLatin1String("en")) {
-        zkhost::testing::setLanguage(language);
-        translator = std::make_unique<ZkxTranslatorRegisterer>(QStringLiteral("ZkPreferencesUi.bundle"));
-        QVERIFY(translator->isInstalled());
-    }
+    const std::unique_ptr<ZkxTranslatorRegisterer> translator = translatorFor(language);
+    QVERIFY(!translator || translator->isInstalled());
     DialogDriver driver(row);
     QAccessibleInterface* page = QAccessible::queryAccessibleInterface(driver.page());
     QVERIFY(page->childCount() > 1);
     const QStringList faults = readAgainstTheirPlaces(page);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestAccessibility::labelsBeforeAControlAreTiedToIt_data() { addEveryPageInEveryLanguage(); }
+
+// A label on a control's line before it, or just above it, is a label a screen reader must be
+// able to tie to the control: its buddy (or the buddy of the control it follows, whose unit it
+// is), or the text the control gives as its description.
+void TestAccessibility::labelsBeforeAControlAreTiedToIt()
+{
+    QFETCH(QString, language);
+    QFETCH(Edition, edition);
+    QFETCH(int, row);
+    setEdition(edition);
+    const std::unique_ptr<ZkxTranslatorRegisterer> translator = translatorFor(language);
+    QVERIFY(!translator || translator->isInstalled());
+    DialogDriver driver(row);
+    QList<QWidget*> controls = driver.page()->findChildren<QWidget*>();
+    controls.removeIf([](const QWidget* widget) { return !isShownControl(widget); });
+
+    QStringList faults;
+    for (const QLabel* label : driver.page()->findChildren<QLabel*>()) {
+        const QString text = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))->text(QAccessible::Name);
+        if (!label->isVisible() || text.isEmpty())
+            continue;
+        const auto [after, before, below] = neighboursOf(label, controls);
+        QWidget* labelled = after ? after : below;
+        if (!labelled)
+            continue;
+        const bool buddy = label->buddy() && QList<QWidget*>{after, before, below}.contains(label->buddy());
+        if (!buddy && labelled->accessibleDescription() != text)
+            faults << QStringLiteral("\"%1\" before %2").arg(text, describe(QAccessible::queryAccessibleInterface(labelled)));
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 

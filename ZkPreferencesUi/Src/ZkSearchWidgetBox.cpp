@@ -38,11 +38,26 @@ bool isNavigationKey(int key)
     }
 }
 
+// What a label with a buddy shows: "&&" as "&", and a lone "&" not at all.
+QString shownText(const QLabel* label)
+{
+    const QString text = label->text();
+    if (!label->buddy())
+        return text;
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && ++i == text.size())
+            break;
+        shown += text.at(i);
+    }
+    return shown;
+}
+
 // Only the toolkit's labels, check boxes and push buttons carry searchable texts.
 QString searchableText(const QWidget* widget)
 {
     if (const auto* label = qobject_cast<const ZkxUiLabel*>(widget))
-        return label->text();
+        return shownText(label);
     if (const auto* checkBox = qobject_cast<const ZkxUiCheckBox*>(widget))
         return checkBox->text();
     if (const auto* button = qobject_cast<const ZkxUiPushButton*>(widget))

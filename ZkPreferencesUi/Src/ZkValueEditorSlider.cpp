@@ -147,8 +147,19 @@ void ZkValueEditorSlider::buildLayout()
         createEditBox();
     if (hasFlag(m_settings, ZkSliderSettings::ValueLabel))
         m_valueLabel = smallLabel(withUnit(m_slider->value()), editorParent());
+    tieTopRowLabels({leftLabel, captionLabel, m_valueLabel});
     m_slider->setTickInterval((m_slider->maximum() - m_slider->minimum()) / kTickSections);
     arrange(leftLabel, captionLabel);
+}
+
+// The labels of the top row stand before the edit box on their line, or above the slider when
+// there is none: a screen reader ties them to that control instead of reading them on their own.
+void ZkValueEditorSlider::tieTopRowLabels(std::initializer_list<ZkxUiLabel*> labels) const
+{
+    QWidget* control = m_editBox ? static_cast<QWidget*>(m_editBox) : m_slider;
+    for (ZkxUiLabel* label : labels)
+        if (label)
+            tieLabel(label, control);
 }
 
 // Adds the proxy's title above; the proxy's prefix wins over the settings' label.
@@ -213,8 +224,11 @@ QLayout* ZkValueEditorSlider::buildTopRow(ZkxUiLabel* leftLabel, ZkxUiLabel* cap
     row->addStretch(kStretch);
     addIfAny(row, m_valueLabel, Qt::AlignRight);
     addIfAny(row, m_editBox, Qt::AlignRight);
-    if (m_editBox && !m_settings.unit.isEmpty())
-        row->addWidget(smallLabel(m_settings.unit, editorParent()), 0, Qt::AlignRight);
+    if (m_editBox && !m_settings.unit.isEmpty()) {
+        ZkxUiLabel* unit = smallLabel(m_settings.unit, editorParent());
+        tieLabel(unit, m_editBox);  // the unit of the number in the box
+        row->addWidget(unit, 0, Qt::AlignRight);
+    }
     return row;
 }
 

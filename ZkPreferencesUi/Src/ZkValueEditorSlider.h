@@ -5,6 +5,8 @@
 #include "ZkValueEditor.h"
 #include "ZkValueProxy.h"
 
+#include <initializer_list>
+
 class ZkxUiEdit;
 class ZkxUiLabel;
 class ZkxUiSlider;
@@ -34,6 +36,7 @@ private slots:
 private:
     void buildLayout();
     ZkxUiLabel* createLeftLabel();
+    void tieTopRowLabels(std::initializer_list<ZkxUiLabel*> labels) const;
     void createEditBox();
     QWidget* editorParent() const;
     void arrange(ZkxUiLabel* leftLabel, ZkxUiLabel* captionLabel);
