@@ -215,6 +215,37 @@ Neighbours neighboursOf(const QLabel* label, const QList<QWidget*>& controls)
     return found;
 }
 
+// The pixels a widget draws over its background: a label's text.
+int inkOf(QWidget* widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += qAlpha(image.pixel(x, y)) != 0;
+    return ink;
+}
+
+// The same label, its text laid out in the same box, with 10 pixels to spare above and below.
+std::unique_ptr<QLabel> withRoomToSpare(const QLabel* label)
+{
+    auto copy = std::make_unique<QLabel>(label->text());
+    copy->setFont(label->font());
+    copy->setPalette(label->palette());
+    copy->setAlignment(label->alignment());
+    copy->setWordWrap(label->wordWrap());
+    copy->setIndent(label->indent());
+    copy->setMargin(label->margin());
+    copy->setBuddy(label->buddy());
+    copy->setEnabled(label->isEnabled());
+    const QMargins room(0, 10, 0, 10);
+    copy->setContentsMargins(label->contentsMargins() + room);
+    copy->resize(label->size().grownBy(room));
+    return copy;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edition)
@@ -236,6 +267,8 @@ private slots:
     void pagesAreReadInTheOrderTheyStand();
     void labelsBeforeAControlAreTiedToIt_data();
     void labelsBeforeAControlAreTiedToIt();
+    void labelsAreAsTallAsTheirText_data();
+    void labelsAreAsTallAsTheirText();
     void previewsHaveNamesOfTheirOwn_data();
     void previewsHaveNamesOfTheirOwn();
     void hiddenPageTellsNothingIsOnView_data();
@@ -336,6 +369,34 @@ void TestAccessibility::labelsBeforeAControlAreTiedToIt()
         const bool buddy = label->buddy() && QList<QWidget*>{after, before, below}.contains(label->buddy());
         if (!buddy && labelled->accessibleDescription() != text)
             faults << QStringLiteral("\"%1\" before %2").arg(text, describe(QAccessible::queryAccessibleInterface(labelled)));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestAccessibility::labelsAreAsTallAsTheirText_data() { addEveryPageInEveryLanguage(); }
+
+// Accents above capitals ("Ö") and descenders are drawn inside the label, not cut off: the label
+// is as tall as its size hint, and it draws as much of its text as the same label with room
+// to spare above and below.
+void TestAccessibility::labelsAreAsTallAsTheirText()
+{
+    QFETCH(QString, language);
+    QFETCH(Edition, edition);
+    QFETCH(int, row);
+    setEdition(edition);
+    const std::unique_ptr<ZkxTranslatorRegisterer> translator = translatorFor(language);
+    QVERIFY(!translator || translator->isInstalled());
+    DialogDriver driver(row);
+    QVERIFY(QTest::qWaitForWindowExposed(&driver.dialog()));
+    QStringList faults;
+    for (QLabel* label : driver.page()->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        if (label->height() < needed)
+            faults << QStringLiteral("\"%1\" is %2 pixels high, needs %3").arg(label->text()).arg(label->height()).arg(needed);
+        else if (const int cut = inkOf(withRoomToSpare(label).get()) - inkOf(label); cut > 0)
+            faults << QStringLiteral("\"%1\" loses %2 pixels of its text").arg(label->text()).arg(cut);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }

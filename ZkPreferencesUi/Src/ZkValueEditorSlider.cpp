@@ -4,6 +4,7 @@
 
 #include <ZkxUiWidgets.h>
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QIntValidator>
 #include <algorithm>
@@ -29,10 +30,17 @@ Layout* tightLayout()
     return layout;
 }
 
+// A label is as tall as its font's line, and the tight rows here give it no more; but the
+// accent of a capital ("Ö") reaches above the line. A text that goes beyond it gets the pixels
+// it needs as margins, so that nothing of it is cut off and other texts keep their place.
 ZkxUiLabel* smallLabel(const QString& text, QWidget* parent)
 {
     auto* label = new ZkxUiLabel(text, parent);
     label->setFont(zkSmallFont());
+    const QFontMetrics metrics(label->font());
+    const QRect ink = metrics.tightBoundingRect(text);
+    label->setContentsMargins(0, std::max(0, -ink.top() - metrics.ascent()), 0,
+                              std::max(0, ink.bottom() + 1 - metrics.descent()));
     return label;
 }
 
