@@ -123,14 +123,25 @@ void addEveryPageInEveryLanguage()
                     << language << edition << row;
 }
 
-// The module's translations for `language`, none for English.
-std::unique_ptr<ZkxTranslatorRegisterer> translatorFor(const QString& language)
-{
-    if (language == QLatin1String("en"))
-        return nullptr;
-    zkhost::testing::setLanguage(language);
-    return std::make_unique<ZkxTranslatorRegisterer>(QStringLiteral("ZkPreferencesUi.bundle"));
-}
+// The edition and the module's translations of the current row, for as long as it lives.
+class RowLanguageAndEdition {
+public:
+    RowLanguageAndEdition()
+    {
+        QFETCH(QString, language);
+        QFETCH(Edition, edition);
+        setEdition(edition);
+        if (language == QLatin1String("en"))
+            return;
+        zkhost::testing::setLanguage(language);
+        m_translator = std::make_unique<ZkxTranslatorRegisterer>(QStringLiteral("ZkPreferencesUi.bundle"));
+    }
+
+    bool isInstalled() const { return !m_translator || m_translator->isInstalled(); }
+
+private:
+    std::unique_ptr<ZkxTranslatorRegisterer> m_translator;
+};
 
 QRect placeInWindow(const QWidget* widget) { return {widget->mapTo(widget->window(), QPoint()), widget->size()}; }
 
@@ -327,12 +338,9 @@ void TestAccessibility::pagesAreReadInTheOrderTheyStand_data() { addEveryPageInE
 // line left to right, the lines top to bottom, and a column inside a group before the next.
 void TestAccessibility::pagesAreReadInTheOrderTheyStand()
 {
-    QFETCH(QString, language);
-    QFETCH(Edition, edition);
+    const RowLanguageAndEdition languageAndEdition;
+    QVERIFY(languageAndEdition.isInstalled());
     QFETCH(int, row);
-    setEdition(edition);
-    const std::unique_ptr<ZkxTranslatorRegisterer> translator = translatorFor(language);
-    QVERIFY(!translator || translator->isInstalled());
     DialogDriver driver(row);
     QAccessibleInterface* page = QAccessible::queryAccessibleInterface(driver.page());
     QVERIFY(page->childCount() > 1);
@@ -347,12 +355,9 @@ void TestAccessibility::labelsBeforeAControlAreTiedToIt_data() { addEveryPageInE
 // is), or the text the control gives as its description.
 void TestAccessibility::labelsBeforeAControlAreTiedToIt()
 {
-    QFETCH(QString, language);
-    QFETCH(Edition, edition);
+    const RowLanguageAndEdition languageAndEdition;
+    QVERIFY(languageAndEdition.isInstalled());
     QFETCH(int, row);
-    setEdition(edition);
-    const std::unique_ptr<ZkxTranslatorRegisterer> translator = translatorFor(language);
-    QVERIFY(!translator || translator->isInstalled());
     DialogDriver driver(row);
     QList<QWidget*> controls = driver.page()->findChildren<QWidget*>();
     controls.removeIf([](const QWidget* widget) { return !isShownControl(widget); });
@@ -380,12 +385,9 @@ void TestAccessibility::labelsAreAsTallAsTheirText_data() { addEveryPageInEveryL
 // to spare above and below.
 void TestAccessibility::labelsAreAsTallAsTheirText()
 {
-    QFETCH(QString, language);
-    QFETCH(Edition, edition);
+    const RowLanguageAndEdition languageAndEdition;
+    QVERIFY(languageAndEdition.isInstalled());
     QFETCH(int, row);
-    setEdition(edition);
-    const std::unique_ptr<ZkxTranslatorRegisterer> translator = translatorFor(language);
-    QVERIFY(!translator || translator->isInstalled());
     DialogDriver driver(row);
     QVERIFY(QTest::qWaitForWindowExposed(&driver.dialog()));
     QStringList faults;

@@ -50,6 +50,7 @@ private:
     }
 };
 
+// The widgets of `layout` and of the layouts in it, in the order they are laid out.
 void appendLaidOut(const QLayout* layout, QList<const QWidget*>& widgets)
 {
     for (int i = 0; i < layout->count(); ++i) {
