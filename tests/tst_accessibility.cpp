@@ -21,6 +21,12 @@ constexpr int kApplicationRow = 4;
 
 enum class Edition { Full, QS, Sandboxed };
 
+} // namespace
+
+Q_DECLARE_METATYPE(Edition)
+
+namespace {
+
 const char* const kPageNames[] = {"General", "Cursor & Selection", "Units & Guides",
                                   "Look & Feel", "Application", "Document Settings"};
 
@@ -258,8 +264,6 @@ std::unique_ptr<QLabel> withRoomToSpare(const QLabel* label)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Edition)
 
 class TestAccessibility : public QObject {
     Q_OBJECT
