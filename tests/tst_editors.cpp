@@ -3,6 +3,7 @@
 #include "zktestutil.h"
 
 #include <ZkPreferencePage.h>
+#include <ZkPreferencesUtils.h>
 #include <ZkValueEditorFloat.h>
 #include <ZkValueEditorSlider.h>
 #include <ZkxUiWidgets.h>

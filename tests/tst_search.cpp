@@ -221,6 +221,9 @@ void TestSearch::typedTextListsItsHitsAndShowsThePage_data()
     QTest::newRow("upper case") << "BACKGROUND OF" << fieldsHit << kUnitsRow;
     QTest::newRow("mixed case") << "bAcKgRoUnD oF" << fieldsHit << kUnitsRow;
     QTest::newRow("label") << "circle smoothness" << QStringList{"Arc & circle smoothness:"} << kSettingsRow;
+    // Shown as it is, though Qt holds it as "Arc && circle" for the label's buddy.
+    QTest::newRow("label with an ampersand") << "arc & circle" << QStringList{"Arc & circle smoothness:"}
+                                             << kSettingsRow;
     QTest::newRow("two hits, in widget order")
         << "tracking vector" << QStringList{"Display polar tracking vector", "Display full-screen tracking vector"}
         << kUnitsRow;
@@ -328,8 +331,8 @@ void TestSearch::emptiedFieldListsEverySearchableText()
     for (int i = 0; i < stack->count(); ++i)
         for (QWidget* widget : stack->widget(i)->findChildren<QWidget*>()) {
             QString text;
-            if (auto* label = qobject_cast<ZkxUiLabel*>(widget))
-                text = label->text();
+            if (auto* label = qobject_cast<ZkxUiLabel*>(widget); label && !label->text().isEmpty())
+                text = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);  // as shown
             else if (auto* box = qobject_cast<ZkxUiCheckBox*>(widget))
                 text = box->text();
             else if (auto* button = qobject_cast<ZkxUiPushButton*>(widget))

@@ -6,6 +6,7 @@
 #include <ZkxUiWidgets.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QListWidget>
@@ -28,12 +29,12 @@ public:
     ZkPreferencesDlg& dialog() { return m_dialog; }
     QWidget* page() { return m_dialog.findChild<QStackedWidget*>()->currentWidget(); }
 
-    // The control a label names (its focus proxy).
+    // The control a label that shows `text` names (its focus proxy).
     template <class Control>
     Control* labelled(const QString& text)
     {
         for (QLabel* label : page()->findChildren<QLabel*>())
-            if (label->text() == text)
+            if (QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name) == text)
                 return qobject_cast<Control*>(label->focusProxy());
         return nullptr;
     }

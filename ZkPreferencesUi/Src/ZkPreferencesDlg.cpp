@@ -1,5 +1,6 @@
 #include "ZkPreferencesDlg.h"
 
+#include "ZkAccessibleFactory.h"
 #include "ZkApplicationTab.h"
 #include "ZkCursorAndSelectionTab.h"
 #include "ZkGeneralTab.h"
@@ -15,6 +16,7 @@
 #include <zked.h>
 #include <zkwin.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -159,6 +161,8 @@ qsizetype indexOfFocus(const QList<QWidget*>& stops)
 
 ZkPreferencesDlg::ZkPreferencesDlg(QWidget* parent) : TZkxUiWidget<ZkxUiDialog>(parent)
 {
+    // Before any page is made: Qt keeps the first interface it gives an object.
+    QAccessible::installFactory(zkAccessibleFactory);
     setWindowTitle(tr("Application Preferences"));
     setWhatsThis(QStringLiteral("ApplicationPreferencesDialog"));
     if (!createControls())
@@ -168,7 +172,12 @@ ZkPreferencesDlg::ZkPreferencesDlg(QWidget* parent) : TZkxUiWidget<ZkxUiDialog>(
     readSettings();
 }
 
-ZkPreferencesDlg::~ZkPreferencesDlg() { g_instance = nullptr; }
+// The factory is the module's code, which the host may unload after the dialog.
+ZkPreferencesDlg::~ZkPreferencesDlg()
+{
+    QAccessible::removeFactory(zkAccessibleFactory);
+    g_instance = nullptr;
+}
 
 bool ZkPreferencesDlg::createControls()
 {

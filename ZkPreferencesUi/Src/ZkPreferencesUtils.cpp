@@ -164,3 +164,13 @@ void getRoamableSupportFolder(char* buffer, int size)
     std::memcpy(buffer, folder.constData(), std::size_t(length));
     buffer[length] = '\0';
 }
+
+// A new label's font is the application's, none of it set on the label; a label made only to
+// read its font cost every dialog some fifty widgets made and destroyed.
+QFont zkSmallFont()
+{
+    QFont font;
+    font.setWeight(QFont::Light);
+    font.setPointSize(9);
+    return font;
+}

@@ -1,8 +1,10 @@
-// Host dialogs, colours, graphics settings, user files and icons that the preference pages share.
+// Host dialogs, colours, graphics settings, user files, icons and the small font that the
+// preference pages share.
 #pragma once
 
 #include "ZkPreferencesUi.h"
 
+#include <QFont>
 #include <QHash>
 #include <QIcon>
 #include <QString>
@@ -60,6 +62,9 @@ Picture shared(const QString& key, const std::function<Picture()>& make)
 }
 
 } // namespace ZkPreferencesUtils
+
+// The light 9-point font of the editors' captions, limit labels and edit boxes.
+QFont zkSmallFont();
 
 // The user's roamable folder as UTF-8 in `buffer` of `size` bytes, terminator included;
 // an empty string when the host has none or it does not fit.

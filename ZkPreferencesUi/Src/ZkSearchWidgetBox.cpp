@@ -3,7 +3,6 @@
 #include "ZkPreferencePage.h"
 #include "ZkPreferencesDlg.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -39,11 +38,26 @@ bool isNavigationKey(int key)
     }
 }
 
+// What a label with a buddy shows: "&&" as "&", and a lone "&" not at all.
+QString shownText(const QLabel* label)
+{
+    const QString text = label->text();
+    if (!label->buddy())
+        return text;
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && ++i == text.size())
+            break;
+        shown += text.at(i);
+    }
+    return shown;
+}
+
 // Only the toolkit's labels, check boxes and push buttons carry searchable texts.
 QString searchableText(const QWidget* widget)
 {
     if (const auto* label = qobject_cast<const ZkxUiLabel*>(widget))
-        return label->text();
+        return shownText(label);
     if (const auto* checkBox = qobject_cast<const ZkxUiCheckBox*>(widget))
         return checkBox->text();
     if (const auto* button = qobject_cast<const ZkxUiPushButton*>(widget))
@@ -65,51 +79,6 @@ QList<QWidget*> childWidgets(const QWidget* widget)
         if (child->isWidgetType())
             widgets.append(static_cast<QWidget*>(child));
     return widgets;
-}
-
-// Qt lists popups nowhere in the accessible tree, so a screen reader would know the hit list
-// only from the focus events of its entries. While it is shown, the dialog lists it after its
-// own children.
-class DialogAccessible : public QAccessibleWidget {
-public:
-    explicit DialogAccessible(QWidget* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
-
-    int childCount() const override { return QAccessibleWidget::childCount() + (shownResults() ? 1 : 0); }
-
-    QAccessibleInterface* child(int index) const override
-    {
-        QWidget* results = shownResults();
-        if (results && index == QAccessibleWidget::childCount())
-            return QAccessible::queryAccessibleInterface(results);
-        return QAccessibleWidget::child(index);
-    }
-
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        QWidget* results = shownResults();
-        if (results && child && child->object() == results)
-            return QAccessibleWidget::childCount();
-        return QAccessibleWidget::indexOfChild(child);
-    }
-
-private:
-    // The hit list hands its focus to the dialog's search field.
-    QWidget* shownResults() const
-    {
-        const auto* field = widget()->findChild<ZkSearchWidgetBox*>(QString(), Qt::FindDirectChildrenOnly);
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        const auto found = std::find_if(windows.begin(), windows.end(), [field](const QWidget* window) {
-            return field && window->isVisible() && window->focusProxy() == field;
-        });
-        return found != windows.end() ? *found : nullptr;
-    }
-};
-
-QAccessibleInterface* dialogAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(ZkPreferencesDlg::staticMetaObject.className()) && object->isWidgetType())
-        return new DialogAccessible(static_cast<QWidget*>(object));
-    return nullptr;
 }
 
 // The style sheet paints the field white under any palette; a dark palette's light text and
@@ -163,15 +132,9 @@ ZkWidgetCompletion::ZkWidgetCompletion(ZkPreferencesDlg* dialog, QLineEdit* fiel
     connect(m_timer, SIGNAL(timeout()), this, SLOT(autoSuggest()));
     // Only the user's edits restart the wait, not text set by code.
     connect(m_field, SIGNAL(textEdited(QString)), m_timer, SLOT(start()));
-    QAccessible::installFactory(dialogAccessible);
 }
 
-// The factory is the module's code, which the host may unload after the dialog.
-ZkWidgetCompletion::~ZkWidgetCompletion()
-{
-    QAccessible::removeFactory(dialogAccessible);
-    delete m_popup;
-}
+ZkWidgetCompletion::~ZkWidgetCompletion() { delete m_popup; }
 
 // Built with the first hits: most dialogs close without a search.
 QTreeWidget* ZkWidgetCompletion::popup()

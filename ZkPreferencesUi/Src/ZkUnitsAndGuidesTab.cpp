@@ -168,7 +168,9 @@ ZkxUiGroupBox* ZkUnitsAndGuidesTab::createDrawingScaleGroup()
     connect(button, SIGNAL(clicked()), this, SLOT(onDefaultScalesList()));
     auto* box = new ZkxUiHBoxLayout(group);
     box->setContentsMargins(10, 5, 10, 5);
-    box->addWidget(new QLabel(tr("Scales for non-template files"), this));
+    auto* label = new QLabel(tr("Scales for non-template files"), this);
+    label->setBuddy(button);  // what the button is for, to a screen reader
+    box->addWidget(label);
     box->addSpacing(5);
     box->addWidget(button);
     box->addStretch(100);

@@ -201,17 +201,26 @@ void ZkValueEditor::addLabel(QLayout* layout, const QString& text, QWidget* budd
 }
 
 // The buddy is what Linux screen readers follow from a combo box, whose name is always its
-// current text there; a label with a buddy reads "&" as a mnemonic, so those get no buddy.
+// current text there.
 void ZkValueEditor::attachLabel(QLabel* label, QWidget* control)
 {
+    const QString text = label->text();
     label->setFocusProxy(control);
-    if (!label->text().contains(QLatin1Char('&')))
-        label->setBuddy(control);
+    tieLabel(label, control);
     const auto* button = qobject_cast<const QAbstractButton*>(control);
     if (control->accessibleName().isEmpty() && !(button && !button->text().isEmpty()))
-        control->setAccessibleName(label->text());
+        control->setAccessibleName(text);
     if (auto* comboBox = qobject_cast<QComboBox*>(control))
         ZkComboBoxList::nameAfterComboBox(comboBox);
+}
+
+// A label with a buddy reads "&" as the mark of a mnemonic: the text's own "&" are doubled, once,
+// so that it shows as it is.
+void ZkValueEditor::tieLabel(QLabel* label, QWidget* control)
+{
+    if (!label->buddy() && label->text().contains(QLatin1Char('&')))
+        label->setText(label->text().replace(QLatin1Char('&'), QLatin1String("&&")));
+    label->setBuddy(control);
 }
 
 ZkValueEditorBool::ZkValueEditorBool(ZkValueProxy* proxy, QWidget* parent, ZkValueEditor* dependsOn,

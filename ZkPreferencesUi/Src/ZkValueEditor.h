@@ -87,6 +87,9 @@ protected:
     // Clicking `label` focuses `control`, and the first label of a control without a text of
     // its own names it for screen readers.
     static void attachLabel(QLabel* label, QWidget* control);
+    // Makes `control` the buddy of `label`, which a screen reader follows from the one to the
+    // other; the label still shows its text as it is.
+    static void tieLabel(QLabel* label, QWidget* control);
 
     ZkValueProxy* proxy;         // owned by the subclasses that say so
     ZkValueEditor* dependsOn;    // not owned

@@ -1,6 +1,7 @@
 #include "ZkValueEditorCrosshair.h"
 
 #include "ZkPreferencePage.h"
+#include "ZkPreferencesUtils.h"
 #include "ZkValueEditorColor.h"
 #include "ZkValueEditorPreview.h"
 #include "ZkValueEditorSlider.h"

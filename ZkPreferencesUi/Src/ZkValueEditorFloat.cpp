@@ -2,6 +2,7 @@
 
 #include "ZkPreferencePage.h"
 #include "ZkPreferencesDlg.h"
+#include "ZkPreferencesUtils.h"
 #include "ZkValueEditorSlider.h"
 #include "ZkValueProxy.h"
 

@@ -1,7 +1,10 @@
 #include "ZkValueEditorSlider.h"
 
+#include "ZkPreferencesUtils.h"
+
 #include <ZkxUiWidgets.h>
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QIntValidator>
 #include <algorithm>
@@ -27,10 +30,17 @@ Layout* tightLayout()
     return layout;
 }
 
+// A label is as tall as its font's line, and the tight rows here give it no more; but the
+// accent of a capital ("Ö") reaches above the line. A text that goes beyond it gets the pixels
+// it needs as margins, so that nothing of it is cut off and other texts keep their place.
 ZkxUiLabel* smallLabel(const QString& text, QWidget* parent)
 {
     auto* label = new ZkxUiLabel(text, parent);
     label->setFont(zkSmallFont());
+    const QFontMetrics metrics(label->font());
+    const QRect ink = metrics.tightBoundingRect(text);
+    label->setContentsMargins(0, std::max(0, -ink.top() - metrics.ascent()), 0,
+                              std::max(0, ink.bottom() + 1 - metrics.descent()));
     return label;
 }
 
@@ -63,16 +73,6 @@ void addIfAny(QBoxLayout* layout, QWidget* widget, Qt::Alignment alignment)
 }
 
 } // namespace
-
-// A new label's font is the application's, none of it set on the label; a label made only to
-// read its font cost every dialog some fifty widgets made and destroyed.
-QFont zkSmallFont()
-{
-    QFont font;
-    font.setWeight(QFont::Light);
-    font.setPointSize(9);
-    return font;
-}
 
 ZkValueEditorSlider::ZkValueEditorSlider(ZkValueProxy* proxy, const ZkSliderSettings& settings,
                                          QWidget* parent, ZkValueEditor* dependsOn, int indent)
@@ -170,8 +170,19 @@ void ZkValueEditorSlider::buildLayout()
         createEditBox();
     if (hasFlag(m_settings, ZkSliderSettings::ValueLabel))
         m_valueLabel = smallLabel(withUnit(m_slider->value()), editorParent());
+    tieTopRowLabels({leftLabel, captionLabel, m_valueLabel});
     m_slider->setTickInterval((m_slider->maximum() - m_slider->minimum()) / kTickSections);
     arrange(leftLabel, captionLabel);
+}
+
+// The labels of the top row stand before the edit box on their line, or above the slider when
+// there is none: a screen reader ties them to that control instead of reading them on their own.
+void ZkValueEditorSlider::tieTopRowLabels(std::initializer_list<ZkxUiLabel*> labels) const
+{
+    QWidget* control = m_editBox ? static_cast<QWidget*>(m_editBox) : m_slider;
+    for (ZkxUiLabel* label : labels)
+        if (label)
+            tieLabel(label, control);
 }
 
 // Adds the proxy's title above; the proxy's prefix wins over the settings' label.
@@ -236,8 +247,11 @@ QLayout* ZkValueEditorSlider::buildTopRow(ZkxUiLabel* leftLabel, ZkxUiLabel* cap
     row->addStretch(kStretch);
     addIfAny(row, m_valueLabel, Qt::AlignRight);
     addIfAny(row, m_editBox, Qt::AlignRight);
-    if (m_editBox && !m_settings.unit.isEmpty())
-        row->addWidget(smallLabel(m_settings.unit, editorParent()), 0, Qt::AlignRight);
+    if (m_editBox && !m_settings.unit.isEmpty()) {
+        ZkxUiLabel* unit = smallLabel(m_settings.unit, editorParent());
+        tieLabel(unit, m_editBox);  // the unit of the number in the box
+        row->addWidget(unit, 0, Qt::AlignRight);
+    }
     return row;
 }
 

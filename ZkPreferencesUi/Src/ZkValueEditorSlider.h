@@ -5,14 +5,11 @@
 #include "ZkValueEditor.h"
 #include "ZkValueProxy.h"
 
-#include <QFont>
+#include <initializer_list>
 
 class ZkxUiEdit;
 class ZkxUiLabel;
 class ZkxUiSlider;
-
-// The light 9-point font of the editors' captions, limit labels and edit boxes.
-QFont zkSmallFont();
 
 class ZkValueEditorSlider : public ZkValueEditor {
     Q_OBJECT
@@ -40,6 +37,7 @@ private:
     void takeTypedText();
     void buildLayout();
     ZkxUiLabel* createLeftLabel();
+    void tieTopRowLabels(std::initializer_list<ZkxUiLabel*> labels) const;
     void createEditBox();
     QWidget* editorParent() const;
     void arrange(ZkxUiLabel* leftLabel, ZkxUiLabel* captionLabel);
