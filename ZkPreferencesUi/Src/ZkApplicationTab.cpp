@@ -884,10 +884,11 @@ bool isUsableLayout(const ZkDbDatabase& database, const ZkDbLayout& layout)
     return usable;
 }
 
+// Only the layouts are read, a template may be large.
 bool hasInitializedLayout(const QString& path)
 {
     const std::unique_ptr<ZkDbDatabase> database(new ZkDbDatabase(false, true));
-    if (database->readDwgFile(Zkx::StrConvert(path).c_str(), 4, true, L"") != Zk::eOk)
+    if (database->readLayouts(Zkx::StrConvert(path).c_str()) != Zk::eOk)
         return false;
     ZkDbDictionary* layouts = nullptr;
     if (database->getLayoutDictionary(layouts, ZkDb::kForRead) != Zk::eOk)
@@ -909,8 +910,17 @@ bool hasInitializedLayout(const QString& path)
     return false;
 }
 
-// Larger files are not read: a drawing is read whole, and more than once its size in memory.
+// Larger files are not read: the host refuses them, and reading one to its end takes seconds.
 constexpr qint64 kTemplateSizeLimitMiB = 256;
+
+// The busy cursor for as long as the object lives, which ends also by an exception.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 // Why the chosen file cannot be a template before it is read, or nothing. Only a regular
 // file is read (after links): a device would be read for ever and a FIFO would hang the
@@ -930,9 +940,11 @@ QString templateFileRefusal(const QString& path)
 
 } // namespace
 
-// A host operation that gives up by throwing counts as a failed check.
+// A host operation that gives up by throwing counts as a failed check. Reading a large
+// template takes seconds.
 bool ZkApplicationTab::IsLayoutInTemplate(QString& path)
 {
+    const BusyCursor busy;
     try {
         return hasInitializedLayout(path);
     } catch (...) {
