@@ -11,6 +11,7 @@
 #include <zkhosttesting.h>
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -185,6 +186,10 @@ private slots:
     void folderWithTheSeparatorStaysOutOfSearchPaths_data();
     void folderWithTheSeparatorStaysOutOfSearchPaths();
     void pathAccessCacheHearsOnlyOfFolders();
+    void messagesShowNamesAsPlainText_data();
+    void messagesShowNamesAsPlainText();
+    void toolTipsShowNamesAsPlainText_data();
+    void toolTipsShowNamesAsPlainText();
     void missingPathQuestion_data();
     void missingPathQuestion();
     void layoutTemplateMustHoldAnInitializedLayout();
@@ -712,6 +717,81 @@ void TestApplicationTab::pathAccessCacheHearsOnlyOfFolders()
     page.ok();
     QCOMPARE(zkhost::testing::calls(QStringLiteral("ZkPathAccessList::removePath")), QStringList());
     QCOMPARE(zkhost::testing::calls(QStringLiteral("ZkPathAccessList::addPath")), QStringList());
+}
+
+void TestApplicationTab::messagesShowNamesAsPlainText_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("how");  // "add" (chosen in the panel) or "type" (in place)
+    QTest::addColumn<QString>("shown");
+    const QString separator = QStringLiteral(
+        "The folder \"%1\" cannot be stored in a search path: \";\" separates the folders of a search path and "
+        "cannot be part of a folder's name.");
+    const QString missing = QStringLiteral("Path does not exist : %1\n\nAre you sure you want to use this value ?");
+    QTest::newRow("markup with the separator") << "/tmp/<b>bold;x</b>" << "add" << separator.arg("/tmp/<b>bold;x</b>");
+    QTest::newRow("a line break and markup with the separator")
+        << "/tmp/<b>line</b>\ntwo;x" << "add" << separator.arg("/tmp/<b>line</b>\ntwo;x");
+    QTest::newRow("a break tag, missing") << "/a<br>b" << "type" << missing.arg("/a<br>b");
+    QTest::newRow("an ampersand and an entity, missing")
+        << "/x & <b>y</b> &lt z" << "type" << missing.arg("/x & <b>y</b> &lt z");
+}
+
+void TestApplicationTab::messagesShowNamesAsPlainText()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, how);
+    QFETCH(QString, shown);
+    setString(L"TRUSTEDPATHS", QStringLiteral("/only"));
+    Page page;
+    QTreeWidgetItem* entry = page.heading("Trusted Locations")->child(0);
+    QStringList seen;
+    whenModal([&seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        const auto* label = box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
+        seen << (label ? shownText(label->text(), label->textFormat()) : QStringLiteral("<no message box>"));
+        if (box)
+            box->buttons().value(0)->click();
+    });
+    if (how == QLatin1String("type")) {
+        // An entry left empty is edited in place by Add; the fixture empties one directly.
+        entry->setText(0, QString());
+        page.click(entry);
+        page.add->click();
+        auto* editor = page.tree->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, folder);
+        QTest::keyClick(editor, Qt::Key_Return);
+    } else {
+        page.click(entry);
+        zkplatform::testing::answerOpenPanel(true, folder);
+        page.add->click();
+    }
+    QTRY_COMPARE(seen.size(), 1);
+    QCOMPARE(seen[0], shown);
+}
+
+void TestApplicationTab::toolTipsShowNamesAsPlainText_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("markup") << "/tmp/<b>bold</b>";
+    QTest::newRow("a break tag") << "/a<br>b";
+    QTest::newRow("an ampersand and an entity") << "/x & <b>y</b> &lt z";
+    QTest::newRow("a line break") << "/<i>one</i>\ntwo";
+    QTest::newRow("plain") << "/tmp/plain";
+}
+
+// A tooltip shows the whole value as it is.
+void TestApplicationTab::toolTipsShowNamesAsPlainText()
+{
+    QFETCH(QString, folder);
+    Page page;
+    QTreeWidgetItem* entry = page.at(QStringLiteral("Automatic Save File Location"), {0});
+    QVERIFY(entry);
+    page.click(entry);
+    zkplatform::testing::answerOpenPanel(true, folder);
+    page.menuAction(QStringLiteral("&Change Path"))->trigger();
+    QCOMPARE(entry->text(0), folder);
+    QCOMPARE(shownText(entry->toolTip(0), Qt::AutoText), folder);
 }
 
 void TestApplicationTab::missingPathQuestion_data()

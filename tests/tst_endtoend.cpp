@@ -295,9 +295,13 @@ void TestEndToEnd::withoutTheDialogLibraryTheModuleSaysWhy()
     auto bundlePath = reinterpret_cast<void (*)(char*, int)>(dlsym(module, "GetCurrentBundlePath"));
     auto sandboxed = reinterpret_cast<bool (*)()>(dlsym(module, "isSandboxed"));
     QString message;
+    Qt::TextFormat format = Qt::AutoText;
     if (launch) {
-        whenModal([&message](QWidget* box) {
-            message = qobject_cast<QMessageBox*>(box) ? static_cast<QMessageBox*>(box)->text() : QString();
+        whenModal([&message, &format](QWidget* box) {
+            if (auto* messageBox = qobject_cast<QMessageBox*>(box)) {
+                message = messageBox->text();
+                format = messageBox->textFormat();
+            }
             box->close();
         });
         launch(-1);
@@ -310,6 +314,7 @@ void TestEndToEnd::withoutTheDialogLibraryTheModuleSaysWhy()
     QVERIFY(launch && bundlePath && sandboxed);
     QVERIFY2(message.startsWith(QLatin1String("The preferences cannot be opened: ")), qPrintable(message));
     QVERIFY2(message.contains(QLatin1String("ZkPreferencesUiDialog.so")), qPrintable(message));
+    QCOMPARE(format, Qt::PlainText);  // the reason names a file
     QCOMPARE(buffer, "");
     QVERIFY(sandboxedAnswer);
 }

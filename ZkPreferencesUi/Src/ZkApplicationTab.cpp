@@ -127,11 +127,20 @@ QTreeWidgetItem* nextInGroup(QTreeWidgetItem* item, int group)
 
 bool pathExists(const QString& path) { return QFileInfo::exists(path); }
 
-// The tooltip shows the whole value, so it changes with it.
+// The tooltip shows the whole value, so it changes with it. A tooltip that looks like markup
+// is shown as markup, so a name that does is given as the markup of its plain text.
 void setItemText(QTreeWidgetItem* item, const QString& text)
 {
     item->setText(0, text);
-    item->setToolTip(0, text);
+    item->setToolTip(0, Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text);
+}
+
+// The page's refusals; they show folder and file names, which are never markup.
+void warn(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, ZkApplicationTab::tr("Zentrik"), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 // Qt reports the current entry of a view as focused, and every entry within the view's bounds
@@ -707,9 +716,7 @@ void ZkApplicationTab::syncColorBookLoc(QTreeWidgetItem* item, bool toTree)
         before.chop(1);
     treeItemsToList(item, colorBookProxy.get(), kSeparator);
     if (colorBookProxy->toString().isEmpty()) {
-        QMessageBox::warning(this, tr("Zentrik"),
-                             tr("No color book directory is specified.\nThe default color book directory will be used."),
-                             QMessageBox::Ok);
+        warn(this, tr("No color book directory is specified.\nThe default color book directory will be used."));
         ZkString folder;
         getDefaultAppPath(kAppPathColorBook, folder);
         colorBookProxy->fromString(Zkx::StrConvert(folder));
@@ -848,11 +855,9 @@ bool ZkApplicationTab::isStorableFolder(const QTreeWidgetItem* item, const QStri
 {
     if (!folder.contains(QChar(kSeparator)) || !isInSeparatedList(item))
         return true;
-    QMessageBox::warning(this, tr("Zentrik"),
-                         tr("The folder \"%1\" cannot be stored in a search path: \"%2\" separates the folders "
-                            "of a search path and cannot be part of a folder's name.")
-                             .arg(folder, QChar(kSeparator)),
-                         QMessageBox::Ok);
+    warn(this, tr("The folder \"%1\" cannot be stored in a search path: \"%2\" separates the folders "
+                  "of a search path and cannot be part of a folder's name.")
+                   .arg(folder, QChar(kSeparator)));
     return false;
 }
 
@@ -1013,7 +1018,7 @@ void ZkApplicationTab::browseForLayoutTemplate(QTreeWidgetItem* item)
         }
         if (refusal.isEmpty())
             refusal = tr("The selected file does not contain any initialized layouts. Please select a different file.");
-        QMessageBox::warning(this, tr("Zentrik"), refusal, QMessageBox::Ok);
+        warn(this, refusal);
     }
 }
 
@@ -1173,6 +1178,7 @@ void ZkApplicationTab::askAboutMissingPath(QTreeWidgetItem* item)
     QMessageBox box(QMessageBox::Warning, tr("Zentrik"),
                     tr("Path does not exist : ") + item->text(0) + tr("\n\nAre you sure you want to use this value ?"),
                     QMessageBox::NoButton, this);
+    box.setTextFormat(Qt::PlainText);
     QPushButton* no = box.addButton(tr("No"), QMessageBox::NoRole);
     box.addButton(tr("Yes"), QMessageBox::YesRole);
     box.exec();

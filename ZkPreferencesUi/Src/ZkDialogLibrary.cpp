@@ -95,10 +95,13 @@ void launchPreferences(int pageRow)
         launch(pageRow);
         return;
     }
-    QMessageBox::critical(QWidget::find(WId(zdsw_zntkMainWnd())),
-                          QCoreApplication::translate("ZkPreferencesDlg", "Zentrik"),
-                          QCoreApplication::translate("ZkPreferencesDlg", "The preferences cannot be opened: %1")
-                              .arg(library().error()));
+    // The reason names the library's file.
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("ZkPreferencesDlg", "Zentrik"),
+                    QCoreApplication::translate("ZkPreferencesDlg", "The preferences cannot be opened: %1")
+                        .arg(library().error()),
+                    QMessageBox::Ok, QWidget::find(WId(zdsw_zntkMainWnd())));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 bool prefsIsQS() { return forward(prefsIsQS, "prefsIsQS"); }
