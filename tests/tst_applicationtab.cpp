@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QAccessible>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace zktest;
 
@@ -186,6 +187,8 @@ private slots:
     void folderWithTheSeparatorStaysOutOfSearchPaths_data();
     void folderWithTheSeparatorStaysOutOfSearchPaths();
     void pathAccessCacheHearsOnlyOfFolders();
+    void folderWhoseNameIsNotTextIsRefused_data();
+    void folderWhoseNameIsNotTextIsRefused();
     void messagesShowNamesAsPlainText_data();
     void messagesShowNamesAsPlainText();
     void toolTipsShowNamesAsPlainText_data();
@@ -719,6 +722,64 @@ void TestApplicationTab::pathAccessCacheHearsOnlyOfFolders()
     QCOMPARE(zkhost::testing::calls(QStringLiteral("ZkPathAccessList::addPath")), QStringList());
 }
 
+void TestApplicationTab::folderWhoseNameIsNotTextIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("name");  // as the file system has it
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QList<int>>("path");
+    QTest::addColumn<QString>("how");  // "add" or "change" (Change Path)
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("not UTF-8, Add on the trusted locations")
+        << QByteArray("f\xff") << "Trusted Locations" << QList<int>{0} << "add" << true;
+    QTest::newRow("not UTF-8, Change Path on the automatic save folder")
+        << QByteArray("f\xff") << "Automatic Save File Location" << QList<int>{0} << "change" << true;
+    QTest::newRow("U+FFFD itself, Add on the trusted locations")
+        << QByteArray("f\xef\xbf\xbd") << "Trusted Locations" << QList<int>{0} << "add" << false;
+}
+
+// The panel gives a name it cannot decode with U+FFFD in place of the bytes; that name leads
+// nowhere, so nothing is stored.
+void TestApplicationTab::folderWhoseNameIsNotTextIsRefused()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, heading);
+    QFETCH(QList<int>, path);
+    QFETCH(QString, how);
+    QFETCH(bool, refused);
+    QTemporaryDir dir;
+    const QByteArray bytes = QFile::encodeName(dir.path()) + '/' + name;
+    QCOMPARE(::mkdir(bytes.constData(), 0700), 0);
+    const QString folder = QFile::decodeName(bytes);
+    setString(L"TRUSTEDPATHS", QStringLiteral("/only"));
+    Page page;
+    QTreeWidgetItem* item = page.at(heading, path);
+    QVERIFY(item);
+    QTreeWidgetItem* list = item->parent();
+    const QStringList before = page.childTexts(list);
+    MessageBoxAnswers answers;
+    page.click(item);
+    zkplatform::testing::answerOpenPanel(true, folder);
+    if (how == QLatin1String("add"))
+        page.add->click();
+    else
+        page.menuAction(QStringLiteral("&Change Path"))->trigger();
+    QCOMPARE(zkplatform::testing::openPanelRequests().size(), 1);
+    if (refused) {
+        QTRY_COMPARE(answers.texts.size(), 1);
+        QCOMPARE(answers.texts[0], QStringLiteral("The folder \"%1\" cannot be stored: its name is not valid UTF-8 text, "
+                                                  "so the stored name would lead nowhere. Please rename the folder or "
+                                                  "select a different one.")
+                                       .arg(folder));
+        QCOMPARE(page.childTexts(list), before);
+    } else {
+        QVERIFY(answers.texts.isEmpty());
+        QVERIFY(page.childTexts(list).contains(folder));
+    }
+    zkhost::testing::clearCalls();
+    page.ok();
+    QCOMPARE(zkhost::testing::calls().join(QLatin1Char('\n')).contains(folder), !refused);
+}
+
 void TestApplicationTab::messagesShowNamesAsPlainText_data()
 {
     QTest::addColumn<QString>("folder");
@@ -734,6 +795,11 @@ void TestApplicationTab::messagesShowNamesAsPlainText_data()
     QTest::newRow("a break tag, missing") << "/a<br>b" << "type" << missing.arg("/a<br>b");
     QTest::newRow("an ampersand and an entity, missing")
         << "/x & <b>y</b> &lt z" << "type" << missing.arg("/x & <b>y</b> &lt z");
+    QTest::newRow("not UTF-8 and markup") << QStringLiteral("/tmp/<b>f\uFFFD</b>") << "add"
+                                          << QStringLiteral("The folder \"/tmp/<b>f\uFFFD</b>\" cannot be stored: its "
+                                                            "name is not valid UTF-8 text, so the stored name would "
+                                                            "lead nowhere. Please rename the folder or select a "
+                                                            "different one.");
 }
 
 void TestApplicationTab::messagesShowNamesAsPlainText()

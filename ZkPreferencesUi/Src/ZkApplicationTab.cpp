@@ -861,6 +861,18 @@ bool ZkApplicationTab::isStorableFolder(const QTreeWidgetItem* item, const QStri
     return false;
 }
 
+// The panel gives a name that is not valid UTF-8 with U+FFFD in place of what it cannot
+// decode; stored so, it would name no folder.
+bool ZkApplicationTab::isNameableFolder(const QString& folder)
+{
+    if (!folder.contains(QChar::ReplacementCharacter) || pathExists(folder))
+        return true;
+    warn(this, tr("The folder \"%1\" cannot be stored: its name is not valid UTF-8 text, so the stored name would "
+                  "lead nowhere. Please rename the folder or select a different one.")
+                   .arg(folder));
+    return false;
+}
+
 namespace {
 
 // A layout is usable when it is a paper space layout whose block holds something besides
@@ -979,7 +991,7 @@ void ZkApplicationTab::onItemDoubleClicked(QTreeWidgetItem* item, int)
         // the tree edits project names itself
     } else if (flags & kBrowseFolder) {
         path = folderToStartIn(item);
-        if (browseForFolder(path) && isStorableFolder(item, path)) {
+        if (browseForFolder(path) && isNameableFolder(path) && isStorableFolder(item, path)) {
             setItemText(item, path);
             if (flags & kProjectPath)
                 setItemIcon(item, 0);

@@ -112,6 +112,7 @@ private:
     static QString folderToStartIn(const QTreeWidgetItem* item);
     bool isInSeparatedList(const QTreeWidgetItem* item) const;
     bool isStorableFolder(const QTreeWidgetItem* item, const QString& folder);
+    bool isNameableFolder(const QString& folder);
     void selectFont(QTreeWidgetItem* item);
     void browseForLayoutTemplate(QTreeWidgetItem* item);
     int headingOf(const QTreeWidgetItem* item) const;
