@@ -149,11 +149,12 @@ private:
     bool m_failed = false;
 };
 
-// Gives each record of the lines to `take` once it is complete. False when the text is not
-// a sequence of (code, value) lines ending in EOF. Comments (code 999) may stand anywhere,
-// also before the first section.
-template <class Source, class Take>
-bool parseRecords(Source& lines, Take take)
+// Gives each record of the lines to `take` once it is complete, with the groups `needs`
+// asks for (and those that name a section). False when the text is not a sequence of
+// (code, value) lines ending in EOF. Comments (code 999) may stand anywhere, also before
+// the first section.
+template <class Source, class Needs, class Take>
+bool parseRecords(Source& lines, Needs needs, Take take)
 {
     QString section;
     Record record;
@@ -164,7 +165,7 @@ bool parseRecords(Source& lines, Take take)
         const int code = line.toInt(&isNumber);
         if (!lines.next(line) || !isNumber)
             return false;
-        if (code == 999)
+        if (code == 999 || (code != 0 && started && record.type != QLatin1String("SECTION") && !needs(record, code)))
             continue;
         const QString value = QString::fromUtf8(line);
         if (code == 0) {
@@ -200,6 +201,8 @@ public:
     // section, space and whether a viewport) only the first is kept, which is enough to tell
     // what each layout holds, in memory that does not grow with the number of entities.
     DrawingReader(ZkDbDatabase& database, bool summary) : m_database(database), m_summary(summary) {}
+    // Whether add() looks at the groups of this code in the record.
+    static bool needs(const Record& record, int code);
     void add(const Record& record);
     void build();
 
@@ -245,6 +248,13 @@ private:
 
 const QLatin1String kPaperSpace("*Paper_Space");
 const QLatin1String kModelSpace("*Model_Space");
+
+// Of an entity, only its block and its space count.
+bool DrawingReader::needs(const Record& record, int code)
+{
+    const bool entity = record.section == QLatin1String("BLOCKS") || record.section == QLatin1String("ENTITIES");
+    return !entity || code == 330 || code == 67;
+}
 
 void DrawingReader::add(const Record& record)
 {
@@ -453,7 +463,7 @@ Zk::ErrorStatus ZkDbDatabase::readDwgFile(const wchar_t* fileName, int, bool, co
         return read == FileRead::TooLarge ? Zk::eInvalidInput : Zk::eKeyNotFound;
     Lines lines(content);
     DrawingReader reader(*this, false);
-    if (!parseRecords(lines, [&reader](const Record& record) { reader.add(record); }))
+    if (!parseRecords(lines, DrawingReader::needs, [&reader](const Record& record) { reader.add(record); }))
         return Zk::eInvalidInput;
     m_objects.clear();
     m_layouts = nullptr;
@@ -471,7 +481,7 @@ Zk::ErrorStatus ZkDbDatabase::readLayouts(const wchar_t* fileName)
         return opened == FileRead::TooLarge ? Zk::eInvalidInput : Zk::eKeyNotFound;
     FileLines lines(file, size);
     DrawingReader reader(*this, true);
-    const bool parsed = parseRecords(lines, [&reader](const Record& record) { reader.add(record); });
+    const bool parsed = parseRecords(lines, DrawingReader::needs, [&reader](const Record& record) { reader.add(record); });
     ::close(file);
     g_bytesRead = lines.bytesRead();
     if (!parsed)
