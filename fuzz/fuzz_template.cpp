@@ -1,12 +1,14 @@
 // Any bytes as a drawing template for the host's reader: the layouts it finds are the same
 // with LF and with CR LF line ends, with and without a byte order mark or a leading comment;
 // it reads exactly the file, and the same bytes in a file one byte larger than the limit
-// are refused without reading any of them.
+// are refused without reading any of them. The reader of layouts only finds what the whole
+// reader finds in them, reading no more than the file.
 #include <zkdbdatabase.h>
 #include <zkhosttesting.h>
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <cstdint>
@@ -35,10 +37,16 @@ void write(const QString& path, const QByteArray& content)
 
 Answer read(const QString& path)
 {
+    const std::unique_ptr<ZkDbDatabase> layoutsOnly(new ZkDbDatabase(false, true));
+    const bool layoutsRead = layoutsOnly->readLayouts(path.toStdWString().c_str()) == Zk::eOk;
+    require(zkhost::testing::drawingBytesRead() <= QFileInfo(path).size());
     const std::unique_ptr<ZkDbDatabase> drawing(new ZkDbDatabase(false, true));
     Answer answer{drawing->readDwgFile(path.toStdWString().c_str(), 4, true, L""), {}};
-    if (answer.status == Zk::eOk)
+    require(layoutsRead == (answer.status == Zk::eOk));
+    if (answer.status == Zk::eOk) {
         answer.layouts = zkhost::testing::layoutsOf(*drawing);
+        require(zkhost::testing::layoutContentsOf(*layoutsOnly) == zkhost::testing::layoutContentsOf(*drawing));
+    }
     return answer;
 }
 

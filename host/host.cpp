@@ -88,31 +88,60 @@ FileRead unreadable(QString* why)
 } // namespace
 
 // The name is looked at before opening, so that no device is opened, and the opened file
-// again, in case the name was changed in between; it is opened without waiting, and read up
-// to the size seen.
-FileRead readWholeFile(const QString& fileName, qint64 maxBytes, QByteArray& content, QString* why)
+// again, in case the name was changed in between; it is opened without waiting.
+FileRead openForReading(const QString& fileName, qint64 maxBytes, int& file, qint64& size, QString* why)
 {
-    content.clear();
+    file = -1;
+    size = 0;
     const QByteArray name = QFile::encodeName(fileName);
     struct stat info {};
     if (::stat(name.constData(), &info) != 0)
         return unreadable(why);
     if (const FileRead seen = readableAs(info, maxBytes); seen != FileRead::Done)
         return seen;
-    const int file = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    file = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file < 0)
         return unreadable(why);
-    FileRead result = ::fstat(file, &info) == 0 ? readableAs(info, maxBytes) : unreadable(why);
-    content.resize(result == FileRead::Done ? qsizetype(info.st_size) : 0);
+    const FileRead result = ::fstat(file, &info) == 0 ? readableAs(info, maxBytes) : unreadable(why);
+    if (result != FileRead::Done) {
+        ::close(file);
+        file = -1;
+    }
+    size = result == FileRead::Done ? qint64(info.st_size) : 0;
+    return result;
+}
+
+qsizetype readSome(int file, char* into, qsizetype bytes, QString* why)
+{
+    for (;;) {
+        const ssize_t got = ::read(file, into, std::size_t(bytes));
+        if (got >= 0)
+            return qsizetype(got);
+        if (errno != EINTR) {
+            unreadable(why);
+            return -1;
+        }
+    }
+}
+
+// Read up to the size seen at opening.
+FileRead readWholeFile(const QString& fileName, qint64 maxBytes, QByteArray& content, QString* why)
+{
+    content.clear();
+    int file = -1;
+    qint64 size = 0;
+    FileRead result = openForReading(fileName, maxBytes, file, size, why);
+    if (result != FileRead::Done)
+        return result;
+    content.resize(qsizetype(size));
     qsizetype done = 0;
-    while (result == FileRead::Done && done < content.size()) {
-        const ssize_t got = ::read(file, content.data() + done, std::size_t(content.size() - done));
-        if (got > 0)
-            done += got;
-        else if (got == 0)
-            break;  // the file got shorter
-        else if (errno != EINTR)
-            result = unreadable(why);
+    while (done < content.size()) {
+        const qsizetype got = readSome(file, content.data() + done, content.size() - done, why);
+        if (got < 0)
+            result = FileRead::Unreadable;
+        if (got <= 0)
+            break;  // an error, or the file got shorter
+        done += got;
     }
     ::close(file);
     content.truncate(done);

@@ -78,6 +78,12 @@ enum class FileRead { Done, Unreadable, NotRegular, TooLarge };
 // Reads the whole of `fileName` into `content`, or what could be read of it; `why` gets the
 // system's reason when the file could not be opened or read.
 FileRead readWholeFile(const QString& fileName, qint64 maxBytes, QByteArray& content, QString* why = nullptr);
+// Opens `fileName` for reading in pieces under the same rule: on Done, `file` is open (the
+// caller closes it) and `size` is its size at opening.
+FileRead openForReading(const QString& fileName, qint64 maxBytes, int& file, qint64& size, QString* why = nullptr);
+// Reads at most `bytes` (retrying when interrupted): the number read, 0 at the end, -1 on an
+// error, which `why` then names.
+qsizetype readSome(int file, char* into, qsizetype bytes, QString* why = nullptr);
 
 // System variables, by upper-case name.
 QMap<QString, SysVar>& sysVars();

@@ -127,6 +127,11 @@ public:
     // else is refused unread, without waiting on a FIFO or a device.
     Zk::ErrorStatus readDwgFile(const wchar_t* fileName, int shareMode = 0, bool allowCPConversion = false,
                                 const wchar_t* password = nullptr);
+    // Reads of the same file only what its layouts hold: the layouts and their blocks as
+    // readDwgFile finds them, each block with at least one of its viewports and one of its
+    // other entities where it has them. The file is read once, in pieces, up to its EOF
+    // group, in memory that does not grow with the number of entities.
+    Zk::ErrorStatus readLayouts(const wchar_t* fileName);
     Zk::ErrorStatus getLayoutDictionary(ZkDbDictionary*& dictionary, ZkDb::OpenMode mode);
     Zk::ErrorStatus openObject(ZkDbObject*& object, ZkDbObjectId id, ZkDb::OpenMode mode) const;
 

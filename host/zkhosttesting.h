@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 class ZkDbDatabase;
 
@@ -69,10 +70,16 @@ void setAppDefaults(bool present);
 void setDataFolder(const QString& folder);
 // Reading a drawing fails by an exception instead of a status.
 void setDrawingReadsThrow(bool throws);
-// How many bytes the last readDwgFile took from its file.
+// Called as every read of a drawing begins.
+void onDrawingRead(std::function<void()> listener);
+// How many bytes the last readDwgFile or readLayouts took from its file.
 qint64 drawingBytesRead();
 // The layouts of a drawing, sorted, each as its name and the types of the entities in its
 // block: "Layout1: VIEWPORT LINE".
 QStringList layoutsOf(ZkDbDatabase& drawing);
+// What the layouts of a drawing hold, in the drawing's order, each as its entry's name, its
+// own name, its block's name and "V" when the block holds a viewport, "O" when it holds
+// something else: "Layout1 Layout1 *Paper_Space VO". Alike for readDwgFile and readLayouts.
+QStringList layoutContentsOf(ZkDbDatabase& drawing);
 
 } // namespace zkhost::testing

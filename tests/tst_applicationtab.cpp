@@ -11,11 +11,13 @@
 #include <zkhosttesting.h>
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QAccessible>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace zktest;
 
@@ -185,6 +187,12 @@ private slots:
     void folderWithTheSeparatorStaysOutOfSearchPaths_data();
     void folderWithTheSeparatorStaysOutOfSearchPaths();
     void pathAccessCacheHearsOnlyOfFolders();
+    void folderWhoseNameIsNotTextIsRefused_data();
+    void folderWhoseNameIsNotTextIsRefused();
+    void messagesShowNamesAsPlainText_data();
+    void messagesShowNamesAsPlainText();
+    void toolTipsShowNamesAsPlainText_data();
+    void toolTipsShowNamesAsPlainText();
     void missingPathQuestion_data();
     void missingPathQuestion();
     void layoutTemplateMustHoldAnInitializedLayout();
@@ -712,6 +720,144 @@ void TestApplicationTab::pathAccessCacheHearsOnlyOfFolders()
     page.ok();
     QCOMPARE(zkhost::testing::calls(QStringLiteral("ZkPathAccessList::removePath")), QStringList());
     QCOMPARE(zkhost::testing::calls(QStringLiteral("ZkPathAccessList::addPath")), QStringList());
+}
+
+void TestApplicationTab::folderWhoseNameIsNotTextIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("name");  // as the file system has it
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QList<int>>("path");
+    QTest::addColumn<QString>("how");  // "add" or "change" (Change Path)
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("not UTF-8, Add on the trusted locations")
+        << QByteArray("f\xff") << "Trusted Locations" << QList<int>{0} << "add" << true;
+    QTest::newRow("not UTF-8, Change Path on the automatic save folder")
+        << QByteArray("f\xff") << "Automatic Save File Location" << QList<int>{0} << "change" << true;
+    QTest::newRow("U+FFFD itself, Add on the trusted locations")
+        << QByteArray("f\xef\xbf\xbd") << "Trusted Locations" << QList<int>{0} << "add" << false;
+}
+
+// The panel gives a name it cannot decode with U+FFFD in place of the bytes; that name leads
+// nowhere, so nothing is stored.
+void TestApplicationTab::folderWhoseNameIsNotTextIsRefused()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, heading);
+    QFETCH(QList<int>, path);
+    QFETCH(QString, how);
+    QFETCH(bool, refused);
+    QTemporaryDir dir;
+    const QByteArray bytes = QFile::encodeName(dir.path()) + '/' + name;
+    QCOMPARE(::mkdir(bytes.constData(), 0700), 0);
+    const QString folder = QFile::decodeName(bytes);
+    setString(L"TRUSTEDPATHS", QStringLiteral("/only"));
+    Page page;
+    QTreeWidgetItem* item = page.at(heading, path);
+    QVERIFY(item);
+    QTreeWidgetItem* list = item->parent();
+    const QStringList before = page.childTexts(list);
+    MessageBoxAnswers answers;
+    page.click(item);
+    zkplatform::testing::answerOpenPanel(true, folder);
+    if (how == QLatin1String("add"))
+        page.add->click();
+    else
+        page.menuAction(QStringLiteral("&Change Path"))->trigger();
+    QCOMPARE(zkplatform::testing::openPanelRequests().size(), 1);
+    if (refused) {
+        QTRY_COMPARE(answers.texts.size(), 1);
+        QCOMPARE(answers.texts[0], QStringLiteral("The folder \"%1\" cannot be stored: its name is not valid UTF-8 text, "
+                                                  "so the stored name would lead nowhere. Please rename the folder or "
+                                                  "select a different one.")
+                                       .arg(folder));
+        QCOMPARE(page.childTexts(list), before);
+    } else {
+        QVERIFY(answers.texts.isEmpty());
+        QVERIFY(page.childTexts(list).contains(folder));
+    }
+    zkhost::testing::clearCalls();
+    page.ok();
+    QCOMPARE(zkhost::testing::calls().join(QLatin1Char('\n')).contains(folder), !refused);
+}
+
+void TestApplicationTab::messagesShowNamesAsPlainText_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("how");  // "add" (chosen in the panel) or "type" (in place)
+    QTest::addColumn<QString>("shown");
+    const QString separator = QStringLiteral(
+        "The folder \"%1\" cannot be stored in a search path: \";\" separates the folders of a search path and "
+        "cannot be part of a folder's name.");
+    const QString missing = QStringLiteral("Path does not exist : %1\n\nAre you sure you want to use this value ?");
+    QTest::newRow("markup with the separator") << "/tmp/<b>bold;x</b>" << "add" << separator.arg("/tmp/<b>bold;x</b>");
+    QTest::newRow("a line break and markup with the separator")
+        << "/tmp/<b>line</b>\ntwo;x" << "add" << separator.arg("/tmp/<b>line</b>\ntwo;x");
+    QTest::newRow("a break tag, missing") << "/a<br>b" << "type" << missing.arg("/a<br>b");
+    QTest::newRow("an ampersand and an entity, missing")
+        << "/x & <b>y</b> &lt z" << "type" << missing.arg("/x & <b>y</b> &lt z");
+    QTest::newRow("not UTF-8 and markup") << QStringLiteral("/tmp/<b>f\uFFFD</b>") << "add"
+                                          << QStringLiteral("The folder \"/tmp/<b>f\uFFFD</b>\" cannot be stored: its "
+                                                            "name is not valid UTF-8 text, so the stored name would "
+                                                            "lead nowhere. Please rename the folder or select a "
+                                                            "different one.");
+}
+
+void TestApplicationTab::messagesShowNamesAsPlainText()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, how);
+    QFETCH(QString, shown);
+    setString(L"TRUSTEDPATHS", QStringLiteral("/only"));
+    Page page;
+    QTreeWidgetItem* entry = page.heading("Trusted Locations")->child(0);
+    QStringList seen;
+    whenModal([&seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        const auto* label = box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
+        seen << (label ? shownText(label->text(), label->textFormat()) : QStringLiteral("<no message box>"));
+        if (box)
+            box->buttons().value(0)->click();
+    });
+    if (how == QLatin1String("type")) {
+        // An entry left empty is edited in place by Add; the fixture empties one directly.
+        entry->setText(0, QString());
+        page.click(entry);
+        page.add->click();
+        auto* editor = page.tree->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, folder);
+        QTest::keyClick(editor, Qt::Key_Return);
+    } else {
+        page.click(entry);
+        zkplatform::testing::answerOpenPanel(true, folder);
+        page.add->click();
+    }
+    QTRY_COMPARE(seen.size(), 1);
+    QCOMPARE(seen[0], shown);
+}
+
+void TestApplicationTab::toolTipsShowNamesAsPlainText_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("markup") << "/tmp/<b>bold</b>";
+    QTest::newRow("a break tag") << "/a<br>b";
+    QTest::newRow("an ampersand and an entity") << "/x & <b>y</b> &lt z";
+    QTest::newRow("a line break") << "/<i>one</i>\ntwo";
+    QTest::newRow("plain") << "/tmp/plain";
+}
+
+// A tooltip shows the whole value as it is.
+void TestApplicationTab::toolTipsShowNamesAsPlainText()
+{
+    QFETCH(QString, folder);
+    Page page;
+    QTreeWidgetItem* entry = page.at(QStringLiteral("Automatic Save File Location"), {0});
+    QVERIFY(entry);
+    page.click(entry);
+    zkplatform::testing::answerOpenPanel(true, folder);
+    page.menuAction(QStringLiteral("&Change Path"))->trigger();
+    QCOMPARE(entry->text(0), folder);
+    QCOMPARE(shownText(entry->toolTip(0), Qt::AutoText), folder);
 }
 
 void TestApplicationTab::missingPathQuestion_data()

@@ -164,6 +164,10 @@ private slots:
 
     void readerFindsTheLayoutsOfEveryRelease_data();
     void readerFindsTheLayoutsOfEveryRelease();
+    void layoutsOfALargeTemplateAreReadUpToTheAnswer_data();
+    void layoutsOfALargeTemplateAreReadUpToTheAnswer();
+    void pageShowsItIsBusyWhileTheHostReads_data();
+    void pageShowsItIsBusyWhileTheHostReads();
     void pageChecksTemplatesOfOtherWriters_data();
     void pageChecksTemplatesOfOtherWriters();
     void readerRefusesUnreadWhatIsNoRegularFileOrTooLarge_data();
@@ -206,6 +210,88 @@ void TestDrawing::readerFindsTheLayoutsOfEveryRelease()
     const std::unique_ptr<ZkDbDatabase> drawing(new ZkDbDatabase(false, true));
     QCOMPARE(drawing->readDwgFile(path.toStdWString().c_str(), 4, true, L""), Zk::eOk);
     QCOMPARE(zkhost::testing::layoutsOf(*drawing), layouts);
+    const std::unique_ptr<ZkDbDatabase> layoutsOnly(new ZkDbDatabase(false, true));
+    QCOMPARE(layoutsOnly->readLayouts(path.toStdWString().c_str()), Zk::eOk);
+    QCOMPARE(zkhost::testing::layoutContentsOf(*layoutsOnly), zkhost::testing::layoutContentsOf(*drawing));
+}
+
+void TestDrawing::layoutsOfALargeTemplateAreReadUpToTheAnswer_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QByteArray>("where");  // what the large part follows
+    QTest::addColumn<QByteArray>("part");   // repeated to the size
+    QTest::addColumn<bool>("toTheEnd");     // whether the layouts are read to the file's end
+    const QByteArray line = "  0\nLINE\n  5\n1F\n330\n1F\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n"
+                            " 10\n12.5\n 20\n7.5\n 30\n0.0\n 11\n48.0\n 21\n96.0\n 31\n0.0\n";
+    for (const Kind& kind : kKinds)
+        QTest::addRow("%s with many lines", kind.fixture)
+            << QString::fromLatin1(kind.fixture) + QLatin1String("_r2018.dwt") << QByteArray("\nENTITIES\n") << line
+            << true;
+    QTest::newRow("anything after the end") << QStringLiteral("layout_line_r2018.dwt") << QByteArray("\nEOF\n")
+                                            << QByteArray("not a drawing\n") << false;
+    QTest::newRow("no drawing from the start") << QStringLiteral("layout_line_r2018.dwt")
+                                               << QByteArray("\nHEADER\n") << QByteArray("no code\n") << false;
+}
+
+// The host's reader of layouts only answers as the reader of the whole drawing does, and
+// reads no further than it must.
+void TestDrawing::layoutsOfALargeTemplateAreReadUpToTheAnswer()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QByteArray, where);
+    QFETCH(QByteArray, part);
+    QFETCH(bool, toTheEnd);
+    constexpr qsizetype kSize = 16 << 20;
+    QByteArray content = fixtureContent(fixture);
+    const qsizetype at = content.indexOf(where);
+    QVERIFY(at > 0);
+    QByteArray large;
+    large.reserve(kSize + part.size());
+    while (large.size() < kSize)
+        large += part;
+    content.insert(at + where.size(), large);
+    QTemporaryDir dir;
+    const std::wstring path = writeFile(dir, fixture, content).toStdWString();
+    QVERIFY(!path.empty());
+
+    const std::unique_ptr<ZkDbDatabase> drawing(new ZkDbDatabase(false, true));
+    const Zk::ErrorStatus whole = drawing->readDwgFile(path.c_str(), 4, true, L"");
+    const QStringList contents = zkhost::testing::layoutContentsOf(*drawing);
+    const std::unique_ptr<ZkDbDatabase> layoutsOnly(new ZkDbDatabase(false, true));
+    QCOMPARE(layoutsOnly->readLayouts(path.c_str()) == Zk::eOk, whole == Zk::eOk);
+    QCOMPARE(zkhost::testing::layoutContentsOf(*layoutsOnly), contents);
+    if (toTheEnd)
+        QCOMPARE(zkhost::testing::drawingBytesRead(), content.size());
+    else
+        QVERIFY2(zkhost::testing::drawingBytesRead() < content.size() / 2,
+                 qPrintable(QString::number(zkhost::testing::drawingBytesRead())));
+}
+
+void TestDrawing::pageShowsItIsBusyWhileTheHostReads_data()
+{
+    QTest::addColumn<bool>("throws");
+    QTest::newRow("the read answers") << false;
+    QTest::newRow("the read throws") << true;
+}
+
+void TestDrawing::pageShowsItIsBusyWhileTheHostReads()
+{
+    QFETCH(bool, throws);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("template.dwt"), fixtureContent(QStringLiteral("layout_line.dwt")));
+    QVERIFY(!path.isEmpty());
+    QList<int> cursors;  // the override cursor's shape at each read, -1 for none
+    zkhost::testing::onDrawingRead([&cursors] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        cursors << (cursor ? int(cursor->shape()) : -1);
+    });
+    zkhost::testing::setDrawingReadsThrow(throws);
+    Page page;
+    MessageBoxAnswers answers;
+    page.chooseTemplate(path);
+    QCOMPARE(cursors, QList<int>{int(Qt::WaitCursor)});
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(page.value->text(0), throws ? QString() : path);
 }
 
 void TestDrawing::pageChecksTemplatesOfOtherWriters_data()

@@ -45,6 +45,7 @@ private slots:
     void changesAreWrittenInCreationOrder();
     void qsEditionShowsOnlyTheTwoDimensionalGroup();
     void viewportCircleSidesAreShown();
+    void noteNamesTheCurrentDrawing_data();
     void noteNamesTheCurrentDrawing();
     void smoothnessOutOfRangeKeepsTheDialogOpen();
     void refusedOkShowsThePageOfTheField();
@@ -114,17 +115,26 @@ void TestSettingsTab::viewportCircleSidesAreShown()
     QVERIFY(editShowsValue);
 }
 
+void TestSettingsTab::noteNamesTheCurrentDrawing_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("plain") << "/Projects/Bridge/Deck.dwg";
+    QTest::newRow("markup, an ampersand and a line break") << "/Projects/<b>Bridge</b> & <i>Co</i>\n/Deck.dwg";
+}
+
+// The name is shown as it is, never as markup.
 void TestSettingsTab::noteNamesTheCurrentDrawing()
 {
-    zkhost::testing::setDocumentFileName(QStringLiteral("/Projects/Bridge/Deck.dwg"));
+    QFETCH(QString, fileName);
+    zkhost::testing::setDocumentFileName(fileName);
     DialogDriver driver(kSettingsRow);
     bool found = false;
     for (const ZkxUiLabel* label : driver.page()->findChildren<ZkxUiLabel*>())
         found = found
             || (label->wordWrap()
-                && label->text().startsWith(
-                    QLatin1String("The above settings are stored in the current active file /Projects/Bridge/Deck.dwg, "
-                                  "if you wish")));
+                && shownText(label->text(), label->textFormat())
+                       .startsWith(QLatin1String("The above settings are stored in the current active file ") + fileName
+                                   + QLatin1String(", if you wish")));
     QVERIFY(found);
 }
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 #include <csignal>
@@ -39,6 +40,17 @@ private:
     void (*m_handler)(int);
     rlimit m_limit{};
 };
+
+// A text as the user reads it where Qt shows it: as it is, or as markup when the widget
+// (a label, a message box, a tooltip) takes it for markup.
+inline QString shownText(const QString& text, Qt::TextFormat format)
+{
+    if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text)))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
+}
 
 // Acts on the next modal widget once it runs; arm it before the call that opens it.
 inline void whenModal(std::function<void(QWidget*)> action)

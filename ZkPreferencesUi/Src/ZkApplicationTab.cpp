@@ -127,11 +127,20 @@ QTreeWidgetItem* nextInGroup(QTreeWidgetItem* item, int group)
 
 bool pathExists(const QString& path) { return QFileInfo::exists(path); }
 
-// The tooltip shows the whole value, so it changes with it.
+// The tooltip shows the whole value, so it changes with it. A tooltip that looks like markup
+// is shown as markup, so a name that does is given as the markup of its plain text.
 void setItemText(QTreeWidgetItem* item, const QString& text)
 {
     item->setText(0, text);
-    item->setToolTip(0, text);
+    item->setToolTip(0, Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text);
+}
+
+// The page's refusals; they show folder and file names, which are never markup.
+void warn(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, ZkApplicationTab::tr("Zentrik"), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 // Qt reports the current entry of a view as focused, and every entry within the view's bounds
@@ -707,9 +716,7 @@ void ZkApplicationTab::syncColorBookLoc(QTreeWidgetItem* item, bool toTree)
         before.chop(1);
     treeItemsToList(item, colorBookProxy.get(), kSeparator);
     if (colorBookProxy->toString().isEmpty()) {
-        QMessageBox::warning(this, tr("Zentrik"),
-                             tr("No color book directory is specified.\nThe default color book directory will be used."),
-                             QMessageBox::Ok);
+        warn(this, tr("No color book directory is specified.\nThe default color book directory will be used."));
         ZkString folder;
         getDefaultAppPath(kAppPathColorBook, folder);
         colorBookProxy->fromString(Zkx::StrConvert(folder));
@@ -848,11 +855,21 @@ bool ZkApplicationTab::isStorableFolder(const QTreeWidgetItem* item, const QStri
 {
     if (!folder.contains(QChar(kSeparator)) || !isInSeparatedList(item))
         return true;
-    QMessageBox::warning(this, tr("Zentrik"),
-                         tr("The folder \"%1\" cannot be stored in a search path: \"%2\" separates the folders "
-                            "of a search path and cannot be part of a folder's name.")
-                             .arg(folder, QChar(kSeparator)),
-                         QMessageBox::Ok);
+    warn(this, tr("The folder \"%1\" cannot be stored in a search path: \"%2\" separates the folders "
+                  "of a search path and cannot be part of a folder's name.")
+                   .arg(folder, QChar(kSeparator)));
+    return false;
+}
+
+// The panel gives a name that is not valid UTF-8 with U+FFFD in place of what it cannot
+// decode; stored so, it would name no folder.
+bool ZkApplicationTab::isNameableFolder(const QString& folder)
+{
+    if (!folder.contains(QChar::ReplacementCharacter) || pathExists(folder))
+        return true;
+    warn(this, tr("The folder \"%1\" cannot be stored: its name is not valid UTF-8 text, so the stored name would "
+                  "lead nowhere. Please rename the folder or select a different one.")
+                   .arg(folder));
     return false;
 }
 
@@ -884,10 +901,11 @@ bool isUsableLayout(const ZkDbDatabase& database, const ZkDbLayout& layout)
     return usable;
 }
 
+// Only the layouts are read, a template may be large.
 bool hasInitializedLayout(const QString& path)
 {
     const std::unique_ptr<ZkDbDatabase> database(new ZkDbDatabase(false, true));
-    if (database->readDwgFile(Zkx::StrConvert(path).c_str(), 4, true, L"") != Zk::eOk)
+    if (database->readLayouts(Zkx::StrConvert(path).c_str()) != Zk::eOk)
         return false;
     ZkDbDictionary* layouts = nullptr;
     if (database->getLayoutDictionary(layouts, ZkDb::kForRead) != Zk::eOk)
@@ -909,8 +927,17 @@ bool hasInitializedLayout(const QString& path)
     return false;
 }
 
-// Larger files are not read: a drawing is read whole, and more than once its size in memory.
+// Larger files are not read: the host refuses them, and reading one to its end takes seconds.
 constexpr qint64 kTemplateSizeLimitMiB = 256;
+
+// The busy cursor for as long as the object lives, which ends also by an exception.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 // Why the chosen file cannot be a template before it is read, or nothing. Only a regular
 // file is read (after links): a device would be read for ever and a FIFO would hang the
@@ -930,9 +957,11 @@ QString templateFileRefusal(const QString& path)
 
 } // namespace
 
-// A host operation that gives up by throwing counts as a failed check.
+// A host operation that gives up by throwing counts as a failed check. Reading a large
+// template takes seconds.
 bool ZkApplicationTab::IsLayoutInTemplate(QString& path)
 {
+    const BusyCursor busy;
     try {
         return hasInitializedLayout(path);
     } catch (...) {
@@ -962,7 +991,7 @@ void ZkApplicationTab::onItemDoubleClicked(QTreeWidgetItem* item, int)
         // the tree edits project names itself
     } else if (flags & kBrowseFolder) {
         path = folderToStartIn(item);
-        if (browseForFolder(path) && isStorableFolder(item, path)) {
+        if (browseForFolder(path) && isNameableFolder(path) && isStorableFolder(item, path)) {
             setItemText(item, path);
             if (flags & kProjectPath)
                 setItemIcon(item, 0);
@@ -1001,7 +1030,7 @@ void ZkApplicationTab::browseForLayoutTemplate(QTreeWidgetItem* item)
         }
         if (refusal.isEmpty())
             refusal = tr("The selected file does not contain any initialized layouts. Please select a different file.");
-        QMessageBox::warning(this, tr("Zentrik"), refusal, QMessageBox::Ok);
+        warn(this, refusal);
     }
 }
 
@@ -1161,6 +1190,7 @@ void ZkApplicationTab::askAboutMissingPath(QTreeWidgetItem* item)
     QMessageBox box(QMessageBox::Warning, tr("Zentrik"),
                     tr("Path does not exist : ") + item->text(0) + tr("\n\nAre you sure you want to use this value ?"),
                     QMessageBox::NoButton, this);
+    box.setTextFormat(Qt::PlainText);
     QPushButton* no = box.addButton(tr("No"), QMessageBox::NoRole);
     box.addButton(tr("Yes"), QMessageBox::YesRole);
     box.exec();

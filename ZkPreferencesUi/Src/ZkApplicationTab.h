@@ -27,6 +27,9 @@ public:
 
     static constexpr int kNodeCount = 26;
 
+    // Whether the drawing at path has a paper space layout holding more than its viewports.
+    static bool IsLayoutInTemplate(QString& path);
+
 public slots:
     bool updateDwgState() override;
 
@@ -109,7 +112,7 @@ private:
     static QString folderToStartIn(const QTreeWidgetItem* item);
     bool isInSeparatedList(const QTreeWidgetItem* item) const;
     bool isStorableFolder(const QTreeWidgetItem* item, const QString& folder);
-    static bool IsLayoutInTemplate(QString& path);
+    bool isNameableFolder(const QString& folder);
     void selectFont(QTreeWidgetItem* item);
     void browseForLayoutTemplate(QTreeWidgetItem* item);
     int headingOf(const QTreeWidgetItem* item) const;

@@ -290,6 +290,7 @@ void ZkPreferencesDlg::showMessage(const QString& message, const QString& detail
 {
     const QString text = detail.isEmpty() ? message : message + detail + QLatin1Char('.');
     QMessageBox box(QMessageBox::Warning, tr("Zentrik"), text, QMessageBox::Ok, g_instance);
+    box.setTextFormat(Qt::PlainText);  // the detail may name what the user gave
     box.exec();
 }
 

@@ -80,6 +80,7 @@ bool ZkSettingsTab::createControls()
         firstRow->addWidget(create3DResolutionGroup());
 
     auto* note = new ZkxUiLabel(noteText(), this);
+    note->setTextFormat(Qt::PlainText);  // it names the drawing's file
     note->setWordWrap(true);
     auto* secondRow = new ZkxUiHBoxLayout;
     secondRow->addWidget(note);

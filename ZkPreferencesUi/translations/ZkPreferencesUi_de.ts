@@ -357,6 +357,11 @@ Der Standardordner für Farbbücher wird verwendet.</translation>
         <translation>Der Ordner &quot;%1&quot; kann nicht in einem Suchpfad gespeichert werden: &quot;%2&quot; trennt die Ordner eines Suchpfads und darf nicht Teil eines Ordnernamens sein.</translation>
     </message>
     <message>
+        <location filename="../Src/ZkApplicationTab.cpp" line="870"/>
+        <source>The folder &quot;%1&quot; cannot be stored: its name is not valid UTF-8 text, so the stored name would lead nowhere. Please rename the folder or select a different one.</source>
+        <translation>Der Ordner &quot;%1&quot; kann nicht gespeichert werden: Sein Name ist kein gültiger UTF-8-Text, der gespeicherte Name würde daher ins Leere führen. Bitte benennen Sie den Ordner um oder wählen Sie einen anderen.</translation>
+    </message>
+    <message>
         <location filename="../Src/ZkApplicationTab.cpp" line="923"/>
         <source>The selected file is not a regular file. Please select a different file.</source>
         <translation>Die ausgewählte Datei ist keine reguläre Datei. Bitte wählen Sie eine andere Datei.</translation>
