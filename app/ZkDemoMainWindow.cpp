@@ -108,6 +108,7 @@ QWidget* ZkDemoMainWindow::createCentralArea()
     auto* area = new QWidget(this);
     m_stateWarning = new QLabel(area);
     m_stateWarning->setWordWrap(true);
+    m_stateWarning->setTextFormat(Qt::PlainText);  // it names the state file
     m_stateWarning->setStyleSheet(QStringLiteral("background: #fff3cd; color: #664d03; padding: 6px;"));
     m_stateWarning->hide();
     m_drawingArea = new ZkDrawingArea(area);

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextDocument>
 
 ZkStateFile::ZkStateFile(const QString& path) : m_path(path) {}
 
@@ -103,7 +104,10 @@ ZkStateFile::Answer ZkStateFile::ask(QWidget* window)
 {
     QMessageBox box(QMessageBox::Warning, tr("Zentrik"), tr("The changes of this session have not been saved."),
                     QMessageBox::NoButton, window);
-    box.setInformativeText(tr("%1.\n\nSave them to another file, or discard them?").arg(m_notSavedReason));
+    // The reason names the file. Qt takes an informative text as markup when it looks like it
+    // whatever the box's text format, so it goes as markup that shows the text as it is.
+    box.setInformativeText(
+        Qt::convertFromPlainText(tr("%1.\n\nSave them to another file, or discard them?").arg(m_notSavedReason)));
     QPushButton* saveAs = box.addButton(tr("Save to Another File..."), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QMessageBox::Discard);
     box.addButton(QMessageBox::Cancel);
@@ -130,7 +134,10 @@ bool ZkStateFile::saveElsewhere(QWidget* window)
     QString error;
     if (zkhost::saveState(path, &error))
         return true;
-    QMessageBox::warning(window, tr("Zentrik"), tr("The host state could not be saved.\n\n%1").arg(error));
+    QMessageBox box(QMessageBox::Warning, tr("Zentrik"), tr("The host state could not be saved.\n\n%1").arg(error),
+                    QMessageBox::Ok, window);
+    box.setTextFormat(Qt::PlainText);  // the reason names the file
+    box.exec();
     return false;
 }
 

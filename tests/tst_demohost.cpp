@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
@@ -148,13 +149,18 @@ const QByteArray kSmallState = R"({"version": 1})";
 
 // The main window on a state file that it may not replace.
 struct ReadOnlyState {
+    explicit ReadOnlyState(const QString& folder = QStringLiteral(".")) : folder(folder) {}
+
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("state.json"));
+    const QString folder;
+    const QString path = QDir::cleanPath(dir.filePath(folder + QStringLiteral("/state.json")));
     std::unique_ptr<ZkStateFile> state;
     ZkDemoMainWindow window;  // destroyed before the state file it shows
 
     bool show()
     {
+        if (!QDir(dir.path()).mkpath(folder))
+            return false;
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(kSmallState) != kSmallState.size())
             return false;
@@ -214,6 +220,8 @@ private slots:
     void unsavedChangesAreSavedElsewhereOrDiscardedAsTheUserAnswers_data();
     void unsavedChangesAreSavedElsewhereOrDiscardedAsTheUserAnswers();
     void germanSessionIsWarnedAndAskedInGerman();
+    void namesInTheWarningsShowAsTheyAre_data();
+    void namesInTheWarningsShowAsTheyAre();
     void screenReadersCanNameWhatTheMainWindowShows();
     void theToolsMenuOpensFromTheKeyboard();
 };
@@ -675,7 +683,7 @@ void TestDemoHost::unsavedChangesAreSavedElsewhereOrDiscardedAsTheUserAnswers()
     host.state->setAsking(true);
     QString question;
     zktest::whenModal([&](QWidget* box) {
-        question = qobject_cast<QMessageBox*>(box)->informativeText();
+        question = zktest::shownText(qobject_cast<QMessageBox*>(box)->informativeText(), Qt::AutoText);
         clickButton(box, answer);
         if (savedElsewhere)
             zktest::whenModal([&](QWidget* picker) {
@@ -698,6 +706,41 @@ void TestDemoHost::unsavedChangesAreSavedElsewhereOrDiscardedAsTheUserAnswers()
         QVERIFY2(zkhost::loadState(other, &error), qPrintable(error));
         QCOMPARE(zktest::getShort(L"GRIPSIZE"), short(40));
     }
+}
+
+void TestDemoHost::namesInTheWarningsShowAsTheyAre_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("markup") << "<b>bold;x</b>";
+    QTest::newRow("a line break as markup") << "a<br>b";
+    QTest::newRow("an entity") << "a&lt;b";
+    QTest::newRow("a line break") << "a\nb";
+}
+
+// A folder's name is the user's text, never markup: the window's warning and the question at
+// closing show it as it is.
+void TestDemoHost::namesInTheWarningsShowAsTheyAre()
+{
+    QFETCH(QString, folder);
+    ReadOnlyState host(folder);
+    QVERIFY(host.show());
+    const QString warning = "Changes will not be saved: " + host.path + ": the file is read-only";
+    const QList<QLabel*> labels = host.window.findChildren<QLabel*>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [&warning](const QLabel* label) {
+        return label->isVisible() && zktest::shownText(label->text(), label->textFormat()).contains(warning);
+    }));
+
+    zktest::setShort(L"GRIPSIZE", 40);
+    host.state->setAsking(true);
+    QString question;
+    zktest::whenModal([&](QWidget* box) {
+        const auto* informative = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+        question = informative ? zktest::shownText(informative->text(), informative->textFormat()) : QString();
+        clickButton(box, "Cancel");
+    });
+    QVERIFY(!host.window.close());
+    QVERIFY2(question.startsWith(host.path + ": the file is read-only.\n"), qPrintable(question));
+    QVERIFY2(question.endsWith("\nSave them to another file, or discard them?"), qPrintable(question));
 }
 
 // The host's texts, the host services' reason and Qt's standard buttons alike.
