@@ -328,7 +328,10 @@ QJsonObject mergedState(const QJsonObject& now, const Origin& was, QStringList* 
     const Entries stateThen = entriesOf(was.state);
     const Entries stateNow = entriesOf(stateObject());
     Entries result = entriesOf(now);
-    QStringList keys = stateThen.keys() + stateNow.keys();
+    QStringList keys;
+    for (const Entries* entries : {&stateThen, &stateNow})
+        for (auto key = entries->keyBegin(); key != entries->keyEnd(); ++key)
+            keys << *key;
     keys.removeDuplicates();
     for (const QString& key : std::as_const(keys)) {
         const QJsonValue mine = valueAt(stateNow, key);

@@ -16,13 +16,17 @@ namespace {
 
 bool g_readsThrow = false;
 qint64 g_bytesRead = 0;
-std::function<void()> g_readListener;
+std::function<void()>& readListener()
+{
+    static std::function<void()> listener;
+    return listener;
+}
 
 // Every read of a drawing begins here.
 void startRead()
 {
-    if (g_readListener)
-        g_readListener();
+    if (readListener())
+        readListener()();
     if (g_readsThrow)
         throw std::runtime_error("drawing reader failed");
     g_bytesRead = 0;
@@ -393,7 +397,7 @@ ZkDbDatabase* currentDrawing()
 void resetDrawings()
 {
     g_readsThrow = false;
-    g_readListener = nullptr;
+    readListener() = nullptr;
     curDwg = currentDrawing();
     curDwg->setProjectName(L"");
 }
@@ -514,7 +518,7 @@ void ZkDbDatabase::setProjectName(const wchar_t* name)
 
 void zkhost::testing::setDrawingReadsThrow(bool throws) { g_readsThrow = throws; }
 
-void zkhost::testing::onDrawingRead(std::function<void()> listener) { g_readListener = std::move(listener); }
+void zkhost::testing::onDrawingRead(std::function<void()> listener) { readListener() = std::move(listener); }
 
 qint64 zkhost::testing::drawingBytesRead() { return g_bytesRead; }
 

@@ -27,11 +27,16 @@ QLocale cFormWithoutGroups()
     return cForm;
 }
 
-// Digits, with the language's group separators where they belong or none at all.
+// Digits, with the language's group separators where they belong or none at all. The pattern is
+// made again only when the language's separator changes.
 bool isDigitRun(const QString& text, const QLocale& locale)
 {
-    const QRegularExpression run(QStringLiteral("^[+-]?(\\d+|\\d{1,3}(%1\\d{3})+)$")
-                                     .arg(QRegularExpression::escape(locale.groupSeparator())));
+    static QString separator;
+    static QRegularExpression run;
+    if (run.pattern().isEmpty() || separator != locale.groupSeparator()) {
+        separator = locale.groupSeparator();
+        run.setPattern(QStringLiteral("^[+-]?(\\d+|\\d{1,3}(%1\\d{3})+)$").arg(QRegularExpression::escape(separator)));
+    }
     return run.match(text).hasMatch();
 }
 
