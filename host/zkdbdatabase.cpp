@@ -522,12 +522,15 @@ void zkhost::testing::onDrawingRead(std::function<void()> listener) { readListen
 
 qint64 zkhost::testing::drawingBytesRead() { return g_bytesRead; }
 
-QStringList zkhost::testing::layoutsOf(ZkDbDatabase& drawing)
+namespace {
+
+// Calls `visit` with each layout's dictionary entry, the layout and its block (null when it has none).
+template <class Visit>
+void visitLayouts(ZkDbDatabase& drawing, Visit visit)
 {
     ZkDbDictionary* dictionary = nullptr;
     if (drawing.getLayoutDictionary(dictionary, ZkDb::kForRead) != Zk::eOk)
-        return {};
-    QStringList layouts;
+        return;
     const std::unique_ptr<ZkDbDictionaryIterator> entries(dictionary->newIterator());
     for (; !entries->done(); entries->next()) {
         ZkDbObject* object = nullptr;
@@ -535,54 +538,57 @@ QStringList zkhost::testing::layoutsOf(ZkDbDatabase& drawing)
         const ZkDbLayout* layout = ZkDbLayout::cast(object);
         if (!layout)
             continue;
-        const wchar_t* name = nullptr;
-        layout->getLayoutName(name);
-        QString text = fromWide(name) + QLatin1Char(':');
         ZkDbObject* block = nullptr;
         drawing.openObject(block, layout->getBlockTableRecordId(), ZkDb::kForRead);
-        ZkDbBlockTableRecordIterator* rawIterator = nullptr;
-        if (auto* record = ZkDbBlockTableRecord::cast(block); record && record->newIterator(rawIterator) == Zk::eOk) {
-            const std::unique_ptr<ZkDbBlockTableRecordIterator> entities(rawIterator);
-            for (ZkDbEntity* entity = nullptr; entities->getEntity(entity, ZkDb::kForRead) == Zk::eOk; entities->step())
-                text += QLatin1Char(' ') + fromWide(entity->typeName());
-        }
-        layouts << text;
+        visit(*entries, *layout, ZkDbBlockTableRecord::cast(block));
     }
+}
+
+// Calls `visit` with each entity of `record`, in order.
+template <class Visit>
+void visitEntities(ZkDbBlockTableRecord* record, Visit visit)
+{
+    ZkDbBlockTableRecordIterator* rawIterator = nullptr;
+    if (!record || record->newIterator(rawIterator) != Zk::eOk)
+        return;
+    const std::unique_ptr<ZkDbBlockTableRecordIterator> entities(rawIterator);
+    for (ZkDbEntity* entity = nullptr; entities->getEntity(entity, ZkDb::kForRead) == Zk::eOk; entities->step())
+        visit(entity);
+}
+
+QString layoutName(const ZkDbLayout& layout)
+{
+    const wchar_t* name = nullptr;
+    layout.getLayoutName(name);
+    return fromWide(name);
+}
+
+} // namespace
+
+QStringList zkhost::testing::layoutsOf(ZkDbDatabase& drawing)
+{
+    QStringList layouts;
+    visitLayouts(drawing, [&layouts](ZkDbDictionaryIterator&, const ZkDbLayout& layout, ZkDbBlockTableRecord* record) {
+        QString text = layoutName(layout) + QLatin1Char(':');
+        visitEntities(record, [&text](ZkDbEntity* entity) { text += QLatin1Char(' ') + fromWide(entity->typeName()); });
+        layouts << text;
+    });
     layouts.sort();
     return layouts;
 }
 
 QStringList zkhost::testing::layoutContentsOf(ZkDbDatabase& drawing)
 {
-    ZkDbDictionary* dictionary = nullptr;
-    if (drawing.getLayoutDictionary(dictionary, ZkDb::kForRead) != Zk::eOk)
-        return {};
     QStringList layouts;
-    const std::unique_ptr<ZkDbDictionaryIterator> entries(dictionary->newIterator());
-    for (; !entries->done(); entries->next()) {
-        ZkDbObject* object = nullptr;
-        entries->getObject(object, ZkDb::kForRead);
-        const ZkDbLayout* layout = ZkDbLayout::cast(object);
-        if (!layout)
-            continue;
-        const wchar_t* name = nullptr;
-        layout->getLayoutName(name);
-        ZkDbObject* block = nullptr;
-        drawing.openObject(block, layout->getBlockTableRecordId(), ZkDb::kForRead);
-        QString holds;
-        ZkDbBlockTableRecordIterator* rawIterator = nullptr;
-        auto* record = ZkDbBlockTableRecord::cast(block);
-        if (record && record->newIterator(rawIterator) == Zk::eOk) {
-            const std::unique_ptr<ZkDbBlockTableRecordIterator> contents(rawIterator);
-            bool viewport = false;
-            bool other = false;
-            for (ZkDbEntity* entity = nullptr; contents->getEntity(entity, ZkDb::kForRead) == Zk::eOk; contents->step())
-                (ZkDbViewport::cast(entity) ? viewport : other) = true;
-            holds = QLatin1String(viewport ? "V" : "") + QLatin1String(other ? "O" : "");
-        }
-        layouts << QStringList{fromWide(entries->name()), fromWide(name),
+    visitLayouts(drawing, [&layouts](ZkDbDictionaryIterator& entry, const ZkDbLayout& layout,
+                                     ZkDbBlockTableRecord* record) {
+        bool viewport = false;
+        bool other = false;
+        visitEntities(record, [&](ZkDbEntity* entity) { (ZkDbViewport::cast(entity) ? viewport : other) = true; });
+        const QString holds = QLatin1String(viewport ? "V" : "") + QLatin1String(other ? "O" : "");
+        layouts << QStringList{fromWide(entry.name()), layoutName(layout),
                                record ? fromWide(record->name()) : QStringLiteral("-"), holds}
                        .join(QLatin1Char(' '));
-    }
+    });
     return layouts;
 }

@@ -103,6 +103,30 @@ public:
                 return entry;
         return nullptr;
     }
+    // Gives `entry` the folder as a user does: "type" it into the entry left empty, pick it
+    // for a new entry with "add", or pick it for the entry with "change". False without an editor.
+    bool giveFolder(QTreeWidgetItem* entry, const QString& how, const QString& folder)
+    {
+        if (how == QLatin1String("type")) {
+            // An entry left empty is edited in place by Add; the fixture empties one directly.
+            entry->setText(0, QString());
+            click(entry);
+            add->click();
+            auto* editor = tree->viewport()->findChild<QLineEdit*>();
+            if (!editor)
+                return false;
+            QTest::keyClicks(editor, folder);
+            QTest::keyClick(editor, Qt::Key_Return);
+            return true;
+        }
+        click(entry);
+        zkplatform::testing::answerOpenPanel(true, folder);
+        if (how == QLatin1String("add"))
+            add->click();
+        else
+            menuAction(QStringLiteral("&Change Path"))->trigger();
+        return true;
+    }
     QPushButton* pushButton(const QString& text)
     {
         for (QPushButton* button : driver.page()->findChildren<QPushButton*>())
@@ -677,23 +701,7 @@ void TestApplicationTab::folderWithTheSeparatorStaysOutOfSearchPaths()
     QTreeWidgetItem* list = item->parent() ? item->parent() : item;
     const int entries = list->childCount();
     MessageBoxAnswers answers;
-    if (how == QLatin1String("type")) {
-        // An entry left empty is edited in place by Add; the fixture empties one directly.
-        item->setText(0, QString());
-        page.click(item);
-        page.add->click();
-        auto* editor = page.tree->viewport()->findChild<QLineEdit*>();
-        QVERIFY(editor);
-        QTest::keyClicks(editor, folder);
-        QTest::keyClick(editor, Qt::Key_Return);
-    } else {
-        page.click(item);
-        zkplatform::testing::answerOpenPanel(true, folder);
-        if (how == QLatin1String("add"))
-            page.add->click();
-        else
-            page.menuAction(QStringLiteral("&Change Path"))->trigger();
-    }
+    QVERIFY(page.giveFolder(item, how, folder));
     if (refused) {
         QTRY_COMPARE(answers.texts.size(), 1);
         const QString message = answers.texts[0];
@@ -818,20 +826,7 @@ void TestApplicationTab::messagesShowNamesAsPlainText()
         if (box)
             box->buttons().value(0)->click();
     });
-    if (how == QLatin1String("type")) {
-        // An entry left empty is edited in place by Add; the fixture empties one directly.
-        entry->setText(0, QString());
-        page.click(entry);
-        page.add->click();
-        auto* editor = page.tree->viewport()->findChild<QLineEdit*>();
-        QVERIFY(editor);
-        QTest::keyClicks(editor, folder);
-        QTest::keyClick(editor, Qt::Key_Return);
-    } else {
-        page.click(entry);
-        zkplatform::testing::answerOpenPanel(true, folder);
-        page.add->click();
-    }
+    QVERIFY(page.giveFolder(entry, how, folder));
     QTRY_COMPARE(seen.size(), 1);
     QCOMPARE(seen[0], shown);
 }

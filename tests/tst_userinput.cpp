@@ -229,6 +229,7 @@ private slots:
 private:
     bool showDialog(int page);
     bool clickButton(QDialogButtonBox::StandardButton which);
+    bool showPickRow(QComboBox*& comboBox, int& row);
     void verifyPicked(QComboBox* comboBox, const QSignalSpy& activated, int row);
 
     std::unique_ptr<DialogDriver> m_driver;
@@ -341,19 +342,11 @@ void TestUserInput::listPickByKeys_data() { pickRows(kKeyOpeners); }
 // Open, arrows to the entry, Return: the box shows the entry, the dialog stays, OK writes it.
 void TestUserInput::listPickByKeys()
 {
-    QFETCH(int, page);
-    QFETCH(QString, control);
-    QFETCH(QString, entry);
-    QFETCH(int, dialogColor);
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    if (dialogColor >= 0)
-        zkhost::testing::answerColorDialog(true, DWORD(dialogColor));
-    QVERIFY(showDialog(page));
-    auto* comboBox = ::control<QComboBox>(m_driver->page(), control);
-    QVERIFY(comboBox);
-    const int row = comboBox->findText(entry);
-    QVERIFY(row >= 0 && row != comboBox->currentIndex());
+    QComboBox* comboBox = nullptr;
+    int row = -1;
+    QVERIFY(showPickRow(comboBox, row));
     QSignalSpy activated(comboBox, &QComboBox::activated);
     QVERIFY(input::openListByKey(comboBox, Qt::Key(key), Qt::KeyboardModifiers(modifiers)));
     QVERIFY(input::moveListTo(comboBox, row));
@@ -366,22 +359,31 @@ void TestUserInput::listPickByClick_data() { pickRows(kClickOpener); }
 
 void TestUserInput::listPickByClick()
 {
+    QComboBox* comboBox = nullptr;
+    int row = -1;
+    QVERIFY(showPickRow(comboBox, row));
+    QSignalSpy activated(comboBox, &QComboBox::activated);
+    QVERIFY(input::openListByClick(comboBox));
+    QVERIFY(input::clickEntry(comboBox, row));
+    QVERIFY(input::listGone(comboBox));
+    verifyPicked(comboBox, activated, row);
+}
+
+// The dialog on the row's page, its combo box and the row of the entry to pick, which is not the
+// box's current one; the colour dialog, if the entry opens it, answers the row's colour.
+bool TestUserInput::showPickRow(QComboBox*& comboBox, int& row)
+{
     QFETCH(int, page);
     QFETCH(QString, control);
     QFETCH(QString, entry);
     QFETCH(int, dialogColor);
     if (dialogColor >= 0)
         zkhost::testing::answerColorDialog(true, DWORD(dialogColor));
-    QVERIFY(showDialog(page));
-    auto* comboBox = ::control<QComboBox>(m_driver->page(), control);
-    QVERIFY(comboBox);
-    const int row = comboBox->findText(entry);
-    QVERIFY(row >= 0 && row != comboBox->currentIndex());
-    QSignalSpy activated(comboBox, &QComboBox::activated);
-    QVERIFY(input::openListByClick(comboBox));
-    QVERIFY(input::clickEntry(comboBox, row));
-    QVERIFY(input::listGone(comboBox));
-    verifyPicked(comboBox, activated, row);
+    if (!showDialog(page))
+        return false;
+    comboBox = ::control<QComboBox>(m_driver->page(), control);
+    row = comboBox ? comboBox->findText(entry) : -1;
+    return row >= 0 && row != comboBox->currentIndex();
 }
 
 // The pick is the box's entry, announced once; the dialog is still open, and OK writes it.
