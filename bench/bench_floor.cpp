@@ -306,7 +306,7 @@ public:
 
     int describe(const QWidget& live, int parent, int origin = Widget::Created, int standardButton = 0);
     void describeLayouts();
-    void linkMenus();
+    void linkWidgets();
 
 private:
     QList<QPair<int, QVariant>> changedProperties(const QWidget& live, const QtClass& qtClass);
@@ -483,7 +483,8 @@ void Describer::describeLayouts()
     }
 }
 
-void Describer::linkMenus()
+// Buttons' menus and labels' buddies.
+void Describer::linkWidgets()
 {
     for (size_t i = 0; i < widgets.size(); ++i) {
         const QMenu* menu = nullptr;
@@ -493,6 +494,8 @@ void Describer::linkMenus()
             menu = pushButton->menu();
         if (menu)
             widgets[i].menu = indexOf(menu);
+        if (const auto* label = qobject_cast<const QLabel*>(m_live[i]); label && label->buddy())
+            widgets[i].buddy = indexOf(label->buddy());
     }
 }
 
@@ -852,7 +855,7 @@ QDataStream& operator<<(QDataStream& out, const Widget& widget)
     out << widget.qtClass << widget.parent << widget.origin << widget.standardButton << widget.font << widget.fontSet
         << widget.properties << widget.styleSheet << widget.hidden << widget.focus;
     writeVector(out, widget.rows);
-    return out << widget.sectionResizeModes << widget.actions << widget.menu << widget.layout;
+    return out << widget.sectionResizeModes << widget.actions << widget.menu << widget.buddy << widget.layout;
 }
 
 QDataStream& operator>>(QDataStream& in, Widget& widget)
@@ -860,7 +863,7 @@ QDataStream& operator>>(QDataStream& in, Widget& widget)
     in >> widget.qtClass >> widget.parent >> widget.origin >> widget.standardButton >> widget.font >> widget.fontSet
         >> widget.properties >> widget.styleSheet >> widget.hidden >> widget.focus;
     readVector(in, widget.rows);
-    return in >> widget.sectionResizeModes >> widget.actions >> widget.menu >> widget.layout;
+    return in >> widget.sectionResizeModes >> widget.actions >> widget.menu >> widget.buddy >> widget.layout;
 }
 
 QDataStream& operator<<(QDataStream& out, const LayoutEntry& entry)
@@ -921,7 +924,7 @@ FloorDescription FloorDescription::of(const QDialog& dialog, QString& error)
     if (describer.error.isEmpty())
         describer.describeLayouts();
     if (describer.error.isEmpty())
-        describer.linkMenus();
+        describer.linkWidgets();
     FloorDescription description;
     error = describer.error;
     if (error.isEmpty()) {
@@ -946,7 +949,7 @@ QVariant FloorDescription::pictureOf(const QVariant& value) const
 // As the cheapest plain Qt code would build it: each widget made on its final parent, a page
 // put on its stack before its own widgets are made, then styled, given its font before its
 // texts, its items and its properties; then the layouts, which find every widget finished.
-// A stack's current page is set once its pages are there.
+// A stack's current page, a button's menu and a label's buddy are set once they are there.
 QDialog* FloorDescription::build(bool withStyleSheets) const
 {
     std::vector<QWidget*> widgets(m_widgets.size());
@@ -974,6 +977,8 @@ QDialog* FloorDescription::build(bool withStyleSheets) const
             widgets[i]->setLayout(buildLayout(m_layouts, described.layout, widgets));
         if (described.menu >= 0)
             setMenu(widgets[i], qobject_cast<QMenu*>(widgets[size_t(described.menu)]));
+        if (described.buddy >= 0)
+            qobject_cast<QLabel*>(widgets[i])->setBuddy(widgets[size_t(described.buddy)]);
     }
     for (size_t i = 0; i < m_widgets.size(); ++i)
         if (m_widgets[i].focus)

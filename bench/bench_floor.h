@@ -120,6 +120,7 @@ struct FloorDescription::Widget {
     QList<int> sectionResizeModes;  // of a tree's header
     QList<Action> actions;
     int menu = -1;
+    int buddy = -1;  // a label's
     int layout = -1;
 };
 
