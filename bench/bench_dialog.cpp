@@ -370,7 +370,7 @@ bool printRatios(const char* what, const double (&values)[KindCount], const char
     const double styled = values[DialogKind] / values[StyledFloorKind];
     std::printf("  %-28s dialog %8.2f, floor %8.2f, floor with the style sheets %8.2f %s\n", what,
                 values[DialogKind], values[FloorKind], values[StyledFloorKind], unit);
-    std::printf("  %-28s dialog/floor with the style sheets %5.2f (goal: at most %.2f) %s; dialog/floor %5.2f\n", "",
+    std::printf("  %-28s dialog/floor with the style sheets %5.3f (goal: at most %.2f) %s; dialog/floor %5.3f\n", "",
                 styled, goal, styled <= goal ? "met" : "MISSED", values[DialogKind] / values[FloorKind]);
     return styled <= goal;
 }
