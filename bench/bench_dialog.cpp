@@ -85,7 +85,6 @@ const char kDescribe[] = "--describe";
 // The kinds of open, in the order of the benchmark's columns.
 enum Kind { DialogKind, FloorKind, StyledFloorKind, KindCount };
 const char* const kKindNames[] = {"dialog", "floor", "styled-floor"};
-const char* const kKindLabels[] = {"dialog", "floor", "floor with the style sheets"};
 
 struct Memory {
     long residentKiB;
