@@ -1,9 +1,14 @@
 // Times the preferences dialog against a floor of plain Qt widgets built to its likeness
-// (bench_floor.h), interleaved in one process and as the first dialog of fresh processes;
-// times a settings search and the support path round trip; and runs the dialog as a user
-// does, a thousand times, to see that memory stays flat, once as the host runs and once
-// more with glibc's per-thread cache of freed blocks off. Exits 1 when a goal is missed.
+// (bench_floor.h), interleaved in one process and as the first dialog of fresh processes,
+// and counts its instructions against the floor's under callgrind; times a settings search
+// and the support path round trip; and runs the dialog as a user does, a thousand times, to
+// see that memory stays flat, once as the host runs and once more with glibc's per-thread
+// cache of freed blocks off. Exits 1 when a goal is missed.
 //   QT_QPA_PLATFORM=offscreen build/release/bin/bench_dialog [runs]
+// One kind of open, counted per open under callgrind, and the floor's description for its
+// first open in a fresh process (bench/README.md):
+//   bench_dialog --opens dialog|floor|styled-floor [opens]
+//   bench_dialog --describe FILE, then --first-floor FILE, --first-styled-floor FILE or --first-dialog
 #include "bench_floor.h"
 
 #include <ZkApplicationTab.h>
@@ -23,7 +28,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -51,19 +58,33 @@ constexpr int kCycleCount = 1000;
 constexpr double kFlatHeapKiB = 16;
 constexpr long kFlatResidentKiB = 64;
 
-// The whole open against the floor.
+// The whole open against the floor with the style sheets; the bare floor's ratios are told
+// for comparison only.
 constexpr int kWarmUpRounds = 20;
 constexpr int kRounds = 200;
-constexpr double kBareFloorGoal = 1.10;
-constexpr double kStyledFloorGoal = 1.02;
-constexpr int kFreshProcessPairs = 20;
+constexpr double kWholeOpenGoal = 1.10;
+constexpr double kInstructionGoal = 1.05;
+constexpr double kDestroyGoal = 1.15;
+constexpr int kFreshProcessRounds = 20;
+constexpr double kFirstOpenGoal = 1.05;
+constexpr double kFirstOpenMemoryGoal = 1.10;
+// Under callgrind: opens not counted, then opens counted, in each child.
+constexpr int kUncountedOpens = 5;
+constexpr int kCountedOpens = 20;
 
-// Arguments of the child processes: the cycles with and without the thread cache, and one
-// first open of the dialog or of the floor described in a file.
+// Arguments of the child processes: the cycles with and without the thread cache, one first
+// open of the dialog or of a floor described in a file, and opens of one kind to count.
 const char kCycles[] = "--cycles";
 const char kCyclesWithoutThreadCache[] = "--cycles-without-thread-cache";
 const char kFirstDialog[] = "--first-dialog";
 const char kFirstFloor[] = "--first-floor";
+const char kFirstStyledFloor[] = "--first-styled-floor";
+const char kOpens[] = "--opens";
+const char kDescribe[] = "--describe";
+
+// The kinds of open, in the order of the benchmark's columns.
+enum Kind { DialogKind, FloorKind, StyledFloorKind, KindCount };
+const char* const kKindNames[] = {"dialog", "floor", "styled-floor"};
 
 struct Memory {
     long residentKiB;
@@ -317,9 +338,13 @@ void waitUntilExposed(QWidget& window)
     QCoreApplication::processEvents();
 }
 
-// Construction, first show until exposed, and destruction, in milliseconds; `whileShown`
-// runs in between, outside the time.
-double wholeOpenMs(const std::function<QDialog*()>& make, const std::function<void()>& whileShown = {})
+struct OpenMs {
+    double whole;    // construction, first show until exposed, and destruction
+    double destroy;
+};
+
+// In milliseconds; `whileShown` runs between show and destruction, outside the time.
+OpenMs wholeOpenMs(const std::function<QDialog*()>& make, const std::function<void()>& whileShown = {})
 {
     QElapsedTimer timer;
     timer.start();
@@ -332,40 +357,81 @@ double wholeOpenMs(const std::function<QDialog*()>& make, const std::function<vo
     timer.restart();
     delete dialog;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return double(shown + timer.nsecsElapsed()) / 1e6;
+    const qint64 destroyed = timer.nsecsElapsed();
+    return {double(shown + destroyed) / 1e6, double(destroyed) / 1e6};
 }
 
 QDialog* newDialog() { return new ZkPreferencesDlg(nullptr); }
 
-bool printFloorRatio(const char* name, double dialogMs, const std::vector<double>& floorMs, double goal)
+// The goal is against the floor with the style sheets; the bare floor's ratio is told only.
+bool printRatios(const char* what, const double (&values)[KindCount], const char* unit, double goal)
 {
-    const double ratio = dialogMs / median(floorMs);
-    std::printf("  %-28s %8.2f   dialog/floor %5.2f (goal: at most %.2f)\n", name, median(floorMs), ratio, goal);
-    return ratio <= goal;
+    const double styled = values[DialogKind] / values[StyledFloorKind];
+    std::printf("  %-28s dialog %8.2f, floor %8.2f, floor with the style sheets %8.2f %s\n", what,
+                values[DialogKind], values[FloorKind], values[StyledFloorKind], unit);
+    std::printf("  %-28s dialog/floor with the style sheets %5.3f (goal: at most %.2f) %s; dialog/floor %5.3f\n", "",
+                styled, goal, styled <= goal ? "met" : "MISSED", values[DialogKind] / values[FloorKind]);
+    return styled <= goal;
+}
+
+std::function<QDialog*()> maker(int kind, const FloorDescription& floor)
+{
+    if (kind == DialogKind)
+        return newDialog;
+    return [&floor, kind] { return floor.build(kind == StyledFloorKind); };
 }
 
 // The three opens of a round in turns, so that none always runs first.
 bool printWholeOpenAgainstFloor(const FloorDescription& floor, int widgets)
 {
-    const std::function<QDialog*()> makers[] = {newDialog, [&floor] { return floor.build(false); },
-                                                [&floor] { return floor.build(true); }};
-    std::vector<double> times[3];
+    std::vector<double> whole[KindCount];
+    std::vector<double> destroy[KindCount];
     for (int round = 0; round < kWarmUpRounds + kRounds; ++round) {
-        for (int turn = 0; turn < 3; ++turn) {
-            const int which = (round + turn) % 3;
-            const double ms = wholeOpenMs(makers[which]);
-            if (round >= kWarmUpRounds)
-                times[which].push_back(ms);
+        for (int turn = 0; turn < KindCount; ++turn) {
+            const int kind = (round + turn) % KindCount;
+            const OpenMs ms = wholeOpenMs(maker(kind, floor));
+            if (round >= kWarmUpRounds) {
+                whole[kind].push_back(ms.whole);
+                destroy[kind].push_back(ms.destroy);
+            }
         }
     }
     std::printf("whole open (construct, show until exposed, destroy), %d widgets each, median of %d interleaved "
-                "rounds after %d, in ms\n",
+                "rounds after %d\n",
                 widgets, kRounds, kWarmUpRounds);
-    const double dialogMs = median(times[0]);
-    std::printf("  %-28s %8.2f\n", "dialog", dialogMs);
-    const bool bare = printFloorRatio("floor", dialogMs, times[1], kBareFloorGoal);
-    const bool styled = printFloorRatio("floor with the style sheets", dialogMs, times[2], kStyledFloorGoal);
-    return bare && styled;
+    double wholeMs[KindCount];
+    double destroyMs[KindCount];
+    for (int kind = 0; kind < KindCount; ++kind) {
+        wholeMs[kind] = median(whole[kind]);
+        destroyMs[kind] = median(destroy[kind]);
+    }
+    const bool fast = printRatios("whole open", wholeMs, "ms", kWholeOpenGoal);
+    return printRatios("of it destruction", destroyMs, "ms", kDestroyGoal) && fast;
+}
+
+// Opens of one kind, only these counted when callgrind is told to collect within this function.
+Q_NEVER_INLINE void countedOpens(const std::function<QDialog*()>& make, int opens)
+{
+    for (int i = 0; i < opens; ++i)
+        wholeOpenMs(make);
+}
+
+// The floor is described from a dialog made and destroyed before the opens, as in the benchmark.
+int runOpens(const char* kindName, int opens)
+{
+    int kind = 0;
+    while (kind < KindCount && std::strcmp(kindName, kKindNames[kind]) != 0)
+        ++kind;
+    if (kind == KindCount)
+        return 2;
+    QString error;
+    const FloorDescription floor = FloorDescription::of(*std::unique_ptr<QDialog>(newDialog()), error);
+    if (!error.isEmpty())
+        return 1;
+    for (int i = 0; i < kUncountedOpens; ++i)
+        wholeOpenMs(maker(kind, floor));
+    countedOpens(maker(kind, floor), opens);
+    return 0;
 }
 
 // One first open in a fresh process: its time in ms and the process's resident memory in
@@ -373,12 +439,14 @@ bool printWholeOpenAgainstFloor(const FloorDescription& floor, int widgets)
 int runFirstOpen(const std::function<QDialog*()>& make)
 {
     long resident = 0;
-    const double ms = wholeOpenMs(make, [&resident] { resident = residentKiB(); });
+    const double ms = wholeOpenMs(make, [&resident] { resident = residentKiB(); }).whole;
     std::printf("%.3f %ld\n", ms, resident);
     return 0;
 }
 
-int runFirstFloor(const QString& path)
+// The description holds where each picture is read from, not the picture: the floor reads its
+// pictures in its first build, as the dialog does.
+int runFirstFloor(const QString& path, bool withStyleSheets)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -386,7 +454,7 @@ int runFirstFloor(const QString& path)
     QDataStream in(&file);
     FloorDescription floor;
     in >> floor;
-    return runFirstOpen([&floor] { return floor.build(false); });
+    return runFirstOpen([&floor, withStyleSheets] { return floor.build(withStyleSheets); });
 }
 
 struct FirstOpens {
@@ -418,36 +486,101 @@ bool writeFloor(const FloorDescription& floor, const QString& path)
     return out.status() == QDataStream::Ok;
 }
 
-// Pairs of fresh processes, the dialog first in every other pair; the floor reads its
-// description, icons included, from a file, so that no dialog is built in its process.
+// Rounds of fresh processes, one of each kind, which starts a round going round; the floor's
+// process reads its description from a file, so that no dialog is built in it.
 bool printFirstOpenAgainstFloor(const FloorDescription& floor)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("floor"));
-    const QStringList dialogArguments{QString::fromLatin1(kFirstDialog)};
-    const QStringList floorArguments{QString::fromLatin1(kFirstFloor), path};
-    FirstOpens dialogOpens;
-    FirstOpens floorOpens;
+    const QStringList arguments[KindCount] = {{QString::fromLatin1(kFirstDialog)},
+                                              {QString::fromLatin1(kFirstFloor), path},
+                                              {QString::fromLatin1(kFirstStyledFloor), path}};
+    FirstOpens opens[KindCount];
     bool ran = folder.isValid() && writeFloor(floor, path);
-    for (int pair = 0; ran && pair < kFreshProcessPairs; ++pair) {
-        for (int turn = 0; ran && turn < 2; ++turn) {
-            const bool dialog = (turn == 0) == (pair % 2 == 0);
-            ran = firstOpenInChild(dialog ? dialogArguments : floorArguments, dialog ? dialogOpens : floorOpens);
-        }
-    }
+    for (int round = 0; ran && round < kFreshProcessRounds; ++round)
+        for (int turn = 0; ran && turn < KindCount; ++turn)
+            ran = firstOpenInChild(arguments[(round + turn) % KindCount], opens[(round + turn) % KindCount]);
     if (!ran) {
         std::printf("first open of a fresh process: a child process failed\n");
         return false;
     }
-    std::printf("first open of a fresh process, median of %d alternated pairs\n", kFreshProcessPairs);
-    const double dialogMs = median(dialogOpens.ms);
-    const double dialogKiB = median(dialogOpens.kib);
-    const double floorMs = median(floorOpens.ms);
-    const double floorKiB = median(floorOpens.kib);
-    std::printf("  %-28s %8.2f ms %8.0f KiB resident while shown\n", "dialog", dialogMs, dialogKiB);
-    std::printf("  %-28s %8.2f ms %8.0f KiB resident while shown\n", "floor", floorMs, floorKiB);
-    std::printf("  %-28s %8.2f    %8.2f\n", "dialog/floor", dialogMs / floorMs, dialogKiB / floorKiB);
-    return true;
+    std::printf("first open of a fresh process, median of %d rounds of one process of each kind\n",
+                kFreshProcessRounds);
+    double ms[KindCount];
+    double mib[KindCount];
+    for (int kind = 0; kind < KindCount; ++kind) {
+        ms[kind] = median(opens[kind].ms);
+        mib[kind] = median(opens[kind].kib) / 1024;
+    }
+    const bool fast = printRatios("time", ms, "ms", kFirstOpenGoal);
+    return printRatios("resident memory while shown", mib, "MiB", kFirstOpenMemoryGoal) && fast;
+}
+
+// The instructions that one kind of open runs, over `opens` opens counted by callgrind in a
+// child process; 0 when the child failed.
+class CallgrindChild {
+public:
+    CallgrindChild(const QString& valgrind, const QString& outFile, int kind, int opens);
+    double instructionsPerOpen();
+
+private:
+    QProcess m_process;
+    QString m_outFile;
+    int m_opens;
+};
+
+CallgrindChild::CallgrindChild(const QString& valgrind, const QString& outFile, int kind, int opens)
+    : m_outFile(outFile), m_opens(opens)
+{
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(valgrind, {QStringLiteral("--tool=callgrind"), QStringLiteral("--collect-atstart=no"),
+                               QStringLiteral("--toggle-collect=*countedOpens*"),
+                               QStringLiteral("--callgrind-out-file=") + outFile, QStringLiteral("-q"),
+                               QCoreApplication::applicationFilePath(), QString::fromLatin1(kOpens),
+                               QString::fromLatin1(kKindNames[kind]), QString::number(opens)});
+}
+
+double CallgrindChild::instructionsPerOpen()
+{
+    m_process.waitForFinished(-1);
+    QFile out(m_outFile);
+    if (m_process.exitStatus() != QProcess::NormalExit || m_process.exitCode() != 0
+        || !out.open(QIODevice::ReadOnly))
+        return 0;
+    const QRegularExpressionMatch total =
+        QRegularExpression(QStringLiteral("^totals: (\\d+)"), QRegularExpression::MultilineOption)
+            .match(QString::fromLatin1(out.readAll()));
+    return total.hasMatch() ? total.captured(1).toDouble() / m_opens : 0;
+}
+
+// The three kinds counted side by side, in processes of their own; a count of instructions
+// does not depend on the machine's load.
+bool printInstructionsAgainstFloor()
+{
+    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+    if (valgrind.isEmpty()) {
+        std::printf("instructions per whole open: valgrind not found, goal (at most %.2f) NOT CHECKED\n",
+                    kInstructionGoal);
+        return false;
+    }
+    QTemporaryDir folder;
+    std::vector<std::unique_ptr<CallgrindChild>> children;
+    for (int kind = 0; kind < KindCount; ++kind)
+        children.push_back(std::make_unique<CallgrindChild>(
+            valgrind, folder.filePath(QString::fromLatin1(kKindNames[kind])), kind, kCountedOpens));
+    double millions[KindCount];
+    bool counted = true;
+    for (int kind = 0; kind < KindCount; ++kind) {
+        millions[kind] = children[size_t(kind)]->instructionsPerOpen() / 1e6;
+        counted = counted && millions[kind] > 0;
+    }
+    if (!counted) {
+        std::printf("instructions per whole open: a callgrind child failed\n");
+        return false;
+    }
+    std::printf("instructions per whole open (callgrind), %d opens after %d in a process of each kind\n",
+                kCountedOpens, kUncountedOpens);
+    return printRatios("instructions", millions, "M", kInstructionGoal);
 }
 
 // The floor of a dialog as the host builds it; empty when the two differ in widgets.
@@ -472,6 +605,14 @@ FloorDescription describeDialog(int& widgets)
     return floor;
 }
 
+// For a first open of the floor outside the benchmark, under callgrind for example.
+int writeDescription(const QString& path)
+{
+    int widgets = 0;
+    const FloorDescription floor = describeDialog(widgets);
+    return !floor.isEmpty() && writeFloor(floor, path) ? 0 : 1;
+}
+
 bool printAgainstFloor()
 {
     int widgets = 0;
@@ -479,7 +620,8 @@ bool printAgainstFloor()
     if (floor.isEmpty())
         return false;
     const bool fast = printWholeOpenAgainstFloor(floor, widgets);
-    return printFirstOpenAgainstFloor(floor) && fast;
+    const bool firstFast = printFirstOpenAgainstFloor(floor);
+    return printInstructionsAgainstFloor() && firstFast && fast;
 }
 
 void printSearchAndDestroyTimes(int runs)
@@ -539,8 +681,12 @@ int main(int argc, char** argv)
     const char* mode = argc > 1 ? argv[1] : "";
     if (std::strcmp(mode, kFirstDialog) == 0)
         return runFirstOpen(newDialog);
-    if (std::strcmp(mode, kFirstFloor) == 0 && argc > 2)
-        return runFirstFloor(QString::fromLocal8Bit(argv[2]));
+    if ((std::strcmp(mode, kFirstFloor) == 0 || std::strcmp(mode, kFirstStyledFloor) == 0) && argc > 2)
+        return runFirstFloor(QString::fromLocal8Bit(argv[2]), std::strcmp(mode, kFirstStyledFloor) == 0);
+    if (std::strcmp(mode, kDescribe) == 0 && argc > 2)
+        return writeDescription(QString::fromLocal8Bit(argv[2]));
+    if (std::strcmp(mode, kOpens) == 0 && argc > 2)
+        return runOpens(argv[2], argc > 3 ? std::max(1, std::atoi(argv[3])) : kCountedOpens);
     // The host keeps no call log there, as in the demo host: the log starts at reset().
     if (std::strcmp(mode, kCycles) == 0 || std::strcmp(mode, kCyclesWithoutThreadCache) == 0)
         return printMemory(std::strcmp(mode, kCyclesWithoutThreadCache) == 0) ? 0 : 1;

@@ -3,14 +3,21 @@
 // combo, list and tree items and icons, built from a description of the live dialog taken
 // at run time, so that the two cannot drift apart. It has none of the dialog's validators,
 // proxies, editors, connections, translations or host calls, and its style sheets only
-// when asked for.
+// when asked for. It is built as the cheapest plain Qt code would build it: each widget on
+// its final parent, its font before its texts, its properties before it is laid out, only
+// the item roles that are set, the combo boxes' lists left to Qt, and its pictures read from
+// the same image files as the dialog's, once per process as the dialog reads them.
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
+#include <QFont>
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QMargins>
 #include <QPair>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QVariant>
@@ -34,6 +41,11 @@ public:
 
     bool isEmpty() const { return m_widgets.empty(); }
 
+    // The value, or for a picture of the description the icon or pixmap, made at its first use.
+    QVariant pictureOf(const QVariant& value) const;
+
+    struct Piece;
+    struct Picture;
     struct Row;
     struct Action;
     struct Widget;
@@ -46,8 +58,33 @@ private:
 
     std::vector<Widget> m_widgets;  // parents before their children, the dialog first
     std::vector<Layout> m_layouts;
+    std::vector<Picture> m_pictures;
+    mutable std::vector<QVariant> m_made;  // the pictures, made at the first build
 };
 
+// Where a value of the description is an icon or a pixmap: which of its pictures.
+struct FloorPictureRef {
+    int index = -1;
+};
+Q_DECLARE_METATYPE(FloorPictureRef)
+QDataStream& operator<<(QDataStream& out, const FloorPictureRef& ref);
+QDataStream& operator>>(QDataStream& in, FloorPictureRef& ref);
+
+// One pixmap of a picture: an image file as a whole, a square cut from a strip with its key
+// colour made transparent, or, for one drawn, its pixels.
+struct FloorDescription::Piece {
+    QString file;
+    QRect square;  // null: the whole file
+    QColor keyColor;  // invalid: none
+    QImage pixels;  // when drawn
+    int mode = 0;
+    int state = 0;
+};
+
+struct FloorDescription::Picture {
+    bool icon = true;  // else a pixmap, of one piece
+    QList<Piece> pieces;
+};
 // Combo box, list and tree rows: the data of each column by role.
 struct FloorDescription::Row {
     QList<QMap<int, QVariant>> columns;
@@ -69,19 +106,21 @@ struct FloorDescription::Action {
 struct FloorDescription::Widget {
     // Made by the floor, or by its parent Qt widget itself and only found by the floor.
     enum Origin { Created, VerticalScrollBar, HorizontalScrollBar, TreeHeader, StandardButton };
-    QByteArray qtClass;
+    int qtClass = 0;  // in the floor's table of the Qt classes it stands in with
     int parent = -1;
     int origin = Created;
     int standardButton = 0;
-    QList<QPair<QByteArray, QVariant>> properties;  // those that differ from a new widget
+    QFont font;  // when set
+    bool fontSet = false;
+    QList<QPair<int, QVariant>> properties;  // those that differ from a new widget, by index
     QString styleSheet;
     bool hidden = false;
     bool focus = false;  // the dialog's focus widget
-    bool comboPopup = false;  // the combo box had built its popup list
     std::vector<Row> rows;
     QList<int> sectionResizeModes;  // of a tree's header
     QList<Action> actions;
     int menu = -1;
+    int buddy = -1;  // a label's
     int layout = -1;
 };
 
