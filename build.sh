@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools
           qt6-l10n-tools qt6-translations-l10n libgl-dev libicu-dev fonts-dejavu-core xvfb xauth
-          openbox clang libclang-rt-14-dev)
+          openbox xdotool clang libclang-rt-14-dev)
 
 step() { printf '==> %s\n' "$*"; }
 

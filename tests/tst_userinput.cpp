@@ -419,7 +419,10 @@ void TestUserInput::escapeClosesOnlyTheOpenList_data()
 }
 
 // The first Escape closes the list and drops the highlighted entry; the second cancels the
-// dialog, and the host is as it was.
+// dialog, and the host is as it was. Both are pressed on the X server, as users press them.
+// Cancel, whose shortcut Escape is, takes it as a click shown for a moment: pressed at once,
+// clicked a moment later, so its press, not the dialog still open, tells whether the first
+// Escape reached it.
 void TestUserInput::escapeClosesOnlyTheOpenList()
 {
     QFETCH(int, page);
@@ -427,20 +430,27 @@ void TestUserInput::escapeClosesOnlyTheOpenList()
     QFETCH(bool, byClick);
     const QStringList before = hostPicture();
     QVERIFY(showDialog(page));
+    ZkPreferencesDlg& dialog = m_driver->dialog();
     auto* comboBox = ::control<QComboBox>(m_driver->page(), control);
     QVERIFY(comboBox);
     const QString shown = comboBox->currentText();
-    QSignalSpy rejected(&m_driver->dialog(), &QDialog::rejected);
-    QVERIFY(byClick ? input::openListByClick(comboBox) : input::openListByKey(comboBox, Qt::Key_Down, Qt::AltModifier));
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    QSignalSpy cancelPressed(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel),
+                             &QAbstractButton::pressed);
+    if (byClick)
+        QVERIFY(input::openListByClick(comboBox));
+    else
+        QVERIFY(input::focus(comboBox) && input::pressOnXServer("alt+Down") && input::waitForList(comboBox));
     QVERIFY(input::moveListTo(comboBox, comboBox->currentIndex() + 1));
-    QVERIFY(input::press(Qt::Key_Escape));
+    QVERIFY(input::pressOnXServer("Escape"));
     QVERIFY(input::listGone(comboBox));
-    QVERIFY(m_driver->dialog().isVisible());
-    QCOMPARE(rejected.count(), 0);
+    QCOMPARE(cancelPressed.count(), 0);
+    QVERIFY(dialog.isVisible());
     QCOMPARE(comboBox->currentText(), shown);
-    QTRY_VERIFY(comboBox->hasFocus());
-    QVERIFY(input::press(Qt::Key_Escape));
-    QTRY_VERIFY(!m_driver->dialog().isVisible());
+    QTRY_VERIFY(!QApplication::activePopupWidget() && comboBox->hasFocus());
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(input::pressOnXServer("Escape"));
+    QTRY_VERIFY(!dialog.isVisible());
     QCOMPARE(rejected.count(), 1);
     QCOMPARE(hostPicture(), before);
     QCOMPARE(zkhost::testing::calls("zkedSetVar"), QStringList());

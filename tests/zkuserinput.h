@@ -1,9 +1,9 @@
 // Real key presses and mouse clicks for a dialog on a real X server with a window manager:
 // keys go to the widget that has the keyboard (an open drop-down list's, else the focused
 // control), shortcuts asked first; mouse events go through the window system to the window
-// under them, so Qt's own popup, focus and grab handling runs as it does for users. A key's
-// way from the X server to the widget is not taken: what hangs on it alone (an open list
-// claiming Escape from the dialog's Cancel) is not seen here. Every wait is for an event.
+// under them, so Qt's own popup, focus and grab handling runs as it does for users. A key
+// pressed on the X server takes the whole way: the server picks the window (the open list's
+// keyboard grab, else the active window), xcb hands it on. Every wait is for an event.
 #pragma once
 
 #include <QAbstractItemView>
@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QtTest>
@@ -32,6 +33,15 @@ inline bool press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
         return false;
     QTest::keyClick(target, key, modifiers);
     return true;
+}
+
+// Presses `keys` (xdotool's names: "Escape", "alt+Down") on the X server, as a keyboard does.
+// Returns once the server has them; the caller waits for what they do.
+inline bool pressOnXServer(const QString& keys)
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+    return xdotool.waitForFinished() && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
 
 // Replaces the text of the focused field as typed: select all, then the keys.
