@@ -1,6 +1,7 @@
 #include "ZkApplicationTab.h"
 
 #include "ZkFilePickers.h"
+#include "ZkFilesTree.h"
 #include "ZkPreferencesUtils.h"
 #include "ZkValueProxyPath.h"
 
@@ -143,58 +144,6 @@ void warn(QWidget* parent, const QString& text)
     box.exec();
 }
 
-// Qt reports the current entry of a view as focused, and every entry within the view's bounds
-// as showing, also while the view is hidden. So that nothing on a hidden page tells a screen
-// reader it is on view, the hidden tree places no entry and keeps its current entry aside until
-// it is shown again.
-class FilesTree : public ZkxUiTreeWidget {
-public:
-    using ZkxUiTreeWidget::ZkxUiTreeWidget;
-
-    QRect visualRect(const QModelIndex& index) const override
-    {
-        return isVisible() ? ZkxUiTreeWidget::visualRect(index) : QRect();
-    }
-
-protected:
-    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
-    {
-        ZkxUiTreeWidget::currentChanged(current, previous);
-        if (!isVisible() && current.isValid())
-            setAside(current);
-    }
-
-    void showEvent(QShowEvent* event) override
-    {
-        // The column follows its contents from the first show on. Sizing it earlier would
-        // measure every entry twice in each dialog, most of which never show this page.
-        header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        ZkxUiTreeWidget::showEvent(event);
-        // Quietly: a view announces a new current entry, and this one is not new.
-        if (m_asideCurrent.isValid()) {
-            const QSignalBlocker quiet(selectionModel());
-            selectionModel()->setCurrentIndex(m_asideCurrent, QItemSelectionModel::NoUpdate);
-        }
-        m_asideCurrent = QPersistentModelIndex();
-    }
-
-    void hideEvent(QHideEvent* event) override
-    {
-        if (currentIndex().isValid())
-            setAside(currentIndex());
-        ZkxUiTreeWidget::hideEvent(event);
-    }
-
-private:
-    void setAside(const QModelIndex& current)
-    {
-        m_asideCurrent = current;
-        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-    }
-
-    QPersistentModelIndex m_asideCurrent;
-};
-
 } // namespace
 
 struct ZkApplicationTab::Node {
@@ -316,7 +265,7 @@ QLayout* ZkApplicationTab::createTreeColumn()
     auto* column = new ZkxUiVBoxLayout;
     auto* label = new ZkxUiLabel(tr("Files"), this);
     column->addWidget(label);
-    tree = new FilesTree(this);
+    tree = new ZkFilesTree(this);
     label->setBuddy(tree);
     tree->setAccessibleName(label->text());
     tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
