@@ -1,5 +1,6 @@
 #include "ZkApplicationTab.h"
 
+#include "ZkApplicationTab_p.h"
 #include "ZkFilePickers.h"
 #include "ZkFilesTree.h"
 #include "ZkPreferencesUtils.h"
@@ -20,45 +21,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QTreeWidgetItemIterator>
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
 
+using namespace ZkApplicationTabPrivate;
+
 namespace {
-
-// Item flags.
-constexpr quint64 kHeading = 0x1;
-constexpr quint64 kBrowseFolder = 0x2;
-constexpr quint64 kBrowseFile = 0x4;
-constexpr quint64 kEditInPlace = 0x8;
-constexpr quint64 kCanAdd = 0x10;
-constexpr quint64 kCanRemove = 0x20;
-constexpr quint64 kCanMove = 0x40;
-constexpr quint64 kCanSetCurrent = 0x80;
-constexpr quint64 kNoChangePath = 0x8000 | 0x200000 | 0x400000;
-constexpr quint64 kSelectFont = 0x40000;
-constexpr quint64 kProjectName = 0x80000;
-constexpr quint64 kProjectPath = 0x100000;
-constexpr quint64 kLayoutTemplate = 0x10000000;
-constexpr quint64 kQNewTemplate = 0x8000000;
-constexpr quint64 kNewEntriesBelow = 0x20000000;
-constexpr quint64 kLocked = 0x80000000;
-
-// Value flags: folder lists, project items and placeholders.
-constexpr quint64 kListEntry = 0x172;
-constexpr quint64 kProjectFolder = 0x100172;
-constexpr quint64 kProjectNameItem = 0x800B0;
-// Without the folder browse: a folder outside any project would be shown but never stored.
-constexpr quint64 kNoProjects = 0x100130;
-constexpr quint64 kRemovedPlaceholder = 0x13;
-
-constexpr int kPlaceholderIcon = 18;
-constexpr int kNewProjectIcon = 19;
-constexpr int kProjectIcon = 12;
-constexpr int kCurrentProjectIcon = 21;
-constexpr int kNoIcon = -1;
-constexpr wchar_t kSeparator = L';';
 
 const char kNewItemTip[] = "-TEMPORARY-NEW-ITEM-";
 
@@ -98,13 +67,6 @@ const FileFilter& fileFilterFor(quint64 flags)
     return kFileFilters[std::size(kFileFilters) - 1];
 }
 
-QVariantList itemData(const QTreeWidgetItem* item)
-{
-    const QVariant data = item ? item->data(0, Qt::UserRole) : QVariant();
-    const QVariantList values = data.toList();
-    return values.size() == 3 ? values : QVariantList();
-}
-
 // The square of the strip with magenta made transparent.
 QPixmap stripSquare(const QImage& strip, int number)
 {
@@ -117,73 +79,9 @@ QPixmap stripSquare(const QImage& strip, int number)
     return QPixmap::fromImage(square);
 }
 
-// The item after `item` in tree order when it is still in `item`'s group.
-QTreeWidgetItem* nextInGroup(QTreeWidgetItem* item, int group)
-{
-    QTreeWidgetItemIterator it(item);
-    ++it;
-    const QVariantList data = itemData(*it);
-    return *it && !data.isEmpty() && data[2].toInt() == group ? *it : nullptr;
-}
-
 bool pathExists(const QString& path) { return QFileInfo::exists(path); }
 
-// The tooltip shows the whole value, so it changes with it. A tooltip that looks like markup
-// is shown as markup, so a name that does is given as the markup of its plain text.
-void setItemText(QTreeWidgetItem* item, const QString& text)
-{
-    item->setText(0, text);
-    item->setToolTip(0, Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text);
-}
-
-// The page's refusals; they show folder and file names, which are never markup.
-void warn(QWidget* parent, const QString& text)
-{
-    QMessageBox box(QMessageBox::Warning, ZkApplicationTab::tr("Zentrik"), text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
 } // namespace
-
-struct ZkApplicationTab::Node {
-    const char* title;
-    int icon;
-    quint64 flags;
-    int parent;  // distance back to the parent record; 0: top level
-    void (ZkApplicationTab::*sync)(QTreeWidgetItem*, bool);
-    bool notInQS;
-};
-
-const ZkApplicationTab::Node ZkApplicationTab::FileTabNodes[kNodeCount] = {
-    {QT_TR_NOOP("Support File Search Path"), 12, 0x111, 0, &ZkApplicationTab::syncSearchPath, false},
-    {QT_TR_NOOP("Working Support File Search Path"), 12, 0x1, 0, &ZkApplicationTab::syncWorkingSearchPath, true},
-    {QT_TR_NOOP("Trusted Locations"), 12, 0x111, 0, &ZkApplicationTab::syncSearchTrustPath, true},
-    {QT_TR_NOOP("Project Files Search Path"), 19, 0x111, 0, &ZkApplicationTab::syncProjectSearchPath, false},
-    {QT_TR_NOOP("Customization Files"), 16, 0x1, 0, nullptr, false},
-    {QT_TR_NOOP("Main Customization File"), 3, 0x1, 1, &ZkApplicationTab::syncMenuFile, false},
-    {QT_TR_NOOP("Command Aliases"), 1, 0x111, 2, &ZkApplicationTab::syncPGPFile, false},
-    {QT_TR_NOOP("Text Editor, Dictionary, and Font File Names"), 16, 0x1, 0, nullptr, false},
-    {QT_TR_NOOP("Custom Dictionary File"), 3, 0x1, 1, &ZkApplicationTab::syncCustDict, false},
-    {QT_TR_NOOP("Alternate Font File"), 8, 0x1, 2, &ZkApplicationTab::syncAltFont, false},
-    {QT_TR_NOOP("Font Mapping File"), 9, 0x1, 3, &ZkApplicationTab::syncFontMap, false},
-    {QT_TR_NOOP("Printer Support File Path"), 16, 0x1, 0, nullptr, false},
-    {QT_TR_NOOP("Plot Style Table Search Path"), 4, 0x20000111, 1, &ZkApplicationTab::syncStyleSheetSearchPath, false},
-    {QT_TR_NOOP("Automatic Save File Location"), 14, 0x1, 0, &ZkApplicationTab::syncAutoSavePath, false},
-    {QT_TR_NOOP("Color Book Locations"), 12, 0x111, 0, &ZkApplicationTab::syncColorBookLoc, false},
-    {QT_TR_NOOP("Template Settings"), 16, 0x1, 0, nullptr, false},
-    {QT_TR_NOOP("Drawing Template File Location"), 14, 0x1, 1, &ZkApplicationTab::syncDwtFileLoc, false},
-    {QT_TR_NOOP("Project Template File Location"), 14, 0x1, 2, &ZkApplicationTab::syncSSTmplFileLoc, true},
-    {QT_TR_NOOP("Default Template File Name for QNEW"), 23, 0x1, 3, &ZkApplicationTab::syncQNewTmpl, false},
-    {QT_TR_NOOP("Default Template for Layout Creation and Page Setups Overrides"), 23, 0x1, 4,
-     &ZkApplicationTab::syncSheetTmpl, true},
-    {QT_TR_NOOP("Log File Location"), 14, 0x1, 0, &ZkApplicationTab::syncLogFileLoc, false},
-    {QT_TR_NOOP("Texture Maps Search Path"), 12, 0x111, 0, &ZkApplicationTab::syncAVESearchPath, true},
-    {QT_TR_NOOP("Web File Search Path"), 12, 0x1, 0, &ZkApplicationTab::syncIESPath, true},
-    {QT_TR_NOOP("PDF Import Image Location"), 12, 0x1, 0, &ZkApplicationTab::syncPdfImagePath, false},
-    {QT_TR_NOOP("Xref Compare Backup"), 12, 0x1, 0, &ZkApplicationTab::syncXcompareBackupPath, false},
-    {QT_TR_NOOP("Activity Insights Location"), 12, 0x1, 0, &ZkApplicationTab::syncAIEventLocation, false},
-};
 
 ZkApplicationTab::ZkApplicationTab(QWidget* parent) : ZkPreferencePage(tr("Application"), parent)
 {
@@ -532,202 +430,6 @@ void ZkApplicationTab::activateItem(QTreeWidgetItem* item)
     if (item->childCount() > 0 && tree->expandsOnDoubleClick())
         item->setExpanded(!item->isExpanded());
     onItemDoubleClicked(item, 0);
-}
-
-// --- Between settings and the tree -------------------------------------------------------
-
-// Runs of separators give no entries, and an entry that is blank once trimmed gives none
-// either; a setting without entries shows the placeholder.
-void ZkApplicationTab::createTreeItemsFromList(QTreeWidgetItem* item, ZkValueProxyString* proxy, quint64 flags,
-                                               wchar_t separator, int icon)
-{
-    const CStdStrW text = Zkx::StrConvert(proxy->toString());
-    const wchar_t delimiters[] = {separator, L'\0'};
-    int created = 0;
-    int position = 0;
-    for (CStdStrW token = text.Tokenize(delimiters, position); !token.empty();
-         token = text.Tokenize(delimiters, position)) {
-        token.TrimLeft().TrimRight();
-        if (token.empty())
-            continue;
-        createTreeItem(item, Zkx::StrConvert(token), flags, icon);
-        ++created;
-    }
-    if (created == 0)
-        createTreeItem(item, emptyPathText(), flags, icon);
-}
-
-void ZkApplicationTab::treeItemsToList(QTreeWidgetItem* item, ZkValueProxyString* proxy, wchar_t separator)
-{
-    QStringList texts;
-    for (int i = 0; i < item->childCount(); ++i)
-        texts << item->child(i)->text(0);
-    proxy->fromString(texts.join(QChar(separator)));
-}
-
-void ZkApplicationTab::syncOneNode(QTreeWidgetItem* item, bool toTree, ZkValueProxyString* proxy, quint64 flags,
-                                   int icon)
-{
-    if (toTree) {
-        createTreeItem(item, proxy->toString(), flags, icon);
-        return;
-    }
-    int group = 0;
-    if (!getItemIndex(item, group))
-        return;
-    if (QTreeWidgetItem* value = nextInGroup(item, group))
-        proxy->fromString(value->text(0));
-}
-
-void ZkApplicationTab::syncMultiPaths(QTreeWidgetItem* item, bool toTree, ZkValueProxyString* proxy, quint64 flags)
-{
-    if (toTree)
-        createTreeItemsFromList(item, proxy, flags, kSeparator, kNoIcon);
-    else
-        treeItemsToList(item, proxy, kSeparator);
-}
-
-void ZkApplicationTab::syncSearchPath(QTreeWidgetItem* item, bool toTree)
-{
-    syncMultiPaths(item, toTree, supportPathProxy.get(), kListEntry);
-}
-
-// Shown for reference: the host builds it, so it is never written back.
-void ZkApplicationTab::syncWorkingSearchPath(QTreeWidgetItem* item, bool toTree)
-{
-    if (toTree)
-        createTreeItemsFromList(item, workingSupportPathProxy.get(), 0x400000, kSeparator, kNoIcon);
-}
-
-void ZkApplicationTab::syncSearchTrustPath(QTreeWidgetItem* item, bool toTree)
-{
-    if (!toTree) {
-        treeItemsToList(item, trustedPathsProxy.get(), kSeparator);
-        return;
-    }
-    const int icon = trustedPathsProxy->toString().isEmpty() ? kPlaceholderIcon : kNoIcon;
-    createTreeItemsFromList(item, trustedPathsProxy.get(), kListEntry, kSeparator, icon);
-}
-
-void ZkApplicationTab::syncProjectSearchPath(QTreeWidgetItem* item, bool toTree)
-{
-    if (toTree)
-        initializeProjectTree(item);
-    else
-        saveProjectFolderChanges();
-}
-
-void ZkApplicationTab::syncMenuFile(QTreeWidgetItem* item, bool toTree)
-{
-    syncOneNode(item, toTree, menuFileProxy.get(), 0x80010004, kNoIcon);
-}
-
-void ZkApplicationTab::syncPGPFile(QTreeWidgetItem* item, bool toTree)
-{
-    syncOneNode(item, toTree, aliasFileProxy.get(), 0x40000001, kNoIcon);
-}
-
-void ZkApplicationTab::syncCustDict(QTreeWidgetItem* item, bool toTree)
-{
-    syncOneNode(item, toTree, customDictionaryProxy.get(), 0x1000024, kNoIcon);
-}
-
-void ZkApplicationTab::syncAltFont(QTreeWidgetItem* item, bool toTree)
-{
-    syncOneNode(item, toTree, altFontProxy.get(), 0x40020, kNoIcon);
-}
-
-void ZkApplicationTab::syncFontMap(QTreeWidgetItem* item, bool toTree)
-{
-    syncOneNode(item, toTree, fontMapProxy.get(), 0x4024, kNoIcon);
-}
-
-void ZkApplicationTab::syncStyleSheetSearchPath(QTreeWidgetItem* item, bool toTree)
-{
-    syncMultiPaths(item, toTree, plotStyleProxy.get(), kListEntry);
-}
-
-void ZkApplicationTab::syncAutoSavePath(QTreeWidgetItem* item, bool toTree)
-{
-    syncOneNode(item, toTree, autoSaveProxy.get(), 0x22, kNoIcon);
-}
-
-// An emptied list falls back to the host's default folder, and the host hears of a change.
-// The host is given the folders as stored: the hidden internal ones are real folders to it.
-void ZkApplicationTab::syncColorBookLoc(QTreeWidgetItem* item, bool toTree)
-{
-    if (toTree) {
-        syncMultiPaths(item, toTree, colorBookProxy.get(), kListEntry);
-        return;
-    }
-    QString before = colorBookProxy->settingText();
-    if (before.endsWith(QLatin1Char(kSeparator)))
-        before.chop(1);
-    treeItemsToList(item, colorBookProxy.get(), kSeparator);
-    if (colorBookProxy->toString().isEmpty()) {
-        warn(this, tr("No color book directory is specified.\nThe default color book directory will be used."));
-        ZkString folder;
-        getDefaultAppPath(kAppPathColorBook, folder);
-        colorBookProxy->fromString(Zkx::StrConvert(folder));
-    }
-    const QString after = colorBookProxy->settingText();
-    if (after != before) {
-        SetPrefItemEdited(2);
-        SetPrefDynamicColorBookPath(Zkx::StrConvert(after).c_str());
-    }
-}
-
-void ZkApplicationTab::syncDwtFileLoc(QTreeWidgetItem* item, bool toTree)
-{
-    syncOneNode(item, toTree, templatePathProxy.get(), 0x22, kNoIcon);
-}
-
-void ZkApplicationTab::syncSSTmplFileLoc(QTreeWidgetItem* item, bool toTree)
-{
-    syncOneNode(item, toTree, projectTemplateProxy.get(), 0x22, kNoIcon);
-}
-
-void ZkApplicationTab::syncQNewTmpl(QTreeWidgetItem* item, bool toTree)
-{
-    syncOneNode(item, toTree, qnewTemplateProxy.get(), 0x8000024, kNoIcon);
-}
-
-void ZkApplicationTab::syncSheetTmpl(QTreeWidgetItem* item, bool toTree)
-{
-    syncOneNode(item, toTree, pageSetupTemplateProxy.get(), 0x10000024, kNoIcon);
-}
-
-void ZkApplicationTab::syncLogFileLoc(QTreeWidgetItem* item, bool toTree)
-{
-    syncOneNode(item, toTree, logFileProxy.get(), 0x22, kNoIcon);
-}
-
-void ZkApplicationTab::syncAVESearchPath(QTreeWidgetItem* item, bool toTree)
-{
-    syncMultiPaths(item, toTree, textureMapsProxy.get(), kListEntry);
-}
-
-void ZkApplicationTab::syncIESPath(QTreeWidgetItem* item, bool toTree)
-{
-    syncMultiPaths(item, toTree, webFileProxy.get(), kListEntry);
-}
-
-// An emptied location is stored as the current folder, ".".
-void ZkApplicationTab::syncPdfImagePath(QTreeWidgetItem* item, bool toTree)
-{
-    if (!toTree && item->childCount() > 0 && hasPlaceholderIcon(item->child(0)))
-        item->child(0)->setText(0, QStringLiteral("."));
-    syncOneNode(item, toTree, pdfImageProxy.get(), 0x22, kNoIcon);
-}
-
-void ZkApplicationTab::syncXcompareBackupPath(QTreeWidgetItem* item, bool toTree)
-{
-    syncOneNode(item, toTree, xcompareProxy.get(), 0x2, kNoIcon);
-}
-
-void ZkApplicationTab::syncAIEventLocation(QTreeWidgetItem* item, bool toTree)
-{
-    syncOneNode(item, toTree, activityProxy.get(), 0x2, kNoIcon);
 }
 
 // --- Path actions ---------------------------------------------------------------------
