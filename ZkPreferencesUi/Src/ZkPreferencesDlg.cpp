@@ -266,12 +266,14 @@ void ZkPreferencesDlg::createShortcuts()
 void ZkPreferencesDlg::addPage(ZkPreferencePage* page)
 {
     m_pages->addWidget(page);
-    auto* item = new QListWidgetItem(m_pageList);
+    // Filled before it joins the list, which then hears of the row once rather than of every role.
+    auto* item = new QListWidgetItem;
     item->setData(Qt::DecorationRole, pageIcon(page->getIconName()));
     item->setData(Qt::DisplayRole, page->windowTitle());
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     item->setData(Qt::TextAlignmentRole, int(Qt::AlignLeft | Qt::AlignVCenter));
     item->setData(Qt::SizeHintRole, QSize(180, 60));
+    m_pageList->addItem(item);
 }
 
 void ZkPreferencesDlg::setPage(ZkPreferencePage* page)

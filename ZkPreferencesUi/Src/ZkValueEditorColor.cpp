@@ -20,6 +20,9 @@ int red(unsigned int color) { return int(color & 0xFF); }
 int green(unsigned int color) { return int(color >> 8 & 0xFF); }
 int blue(unsigned int color) { return int(color >> 16 & 0xFF); }
 
+// A hundred swatches are looked up per dialog; a format string would be parsed for each.
+QString swatchKey(unsigned int color) { return QStringLiteral("ZkValueEditorColor/") + QString::number(color); }
+
 } // namespace
 
 ZkValueEditorColor::ZkValueEditorColor(ZkValueProxyColor* colorProxy, const QList<ColorItem>& items,
@@ -68,7 +71,7 @@ bool ZkValueEditorColor::updateProxyValue()
 
 void ZkValueEditorColor::insertColorItem(int index, unsigned int color, const QString& name)
 {
-    const QIcon swatch = ZkPreferencesUtils::shared<QIcon>(QStringLiteral("ZkValueEditorColor/%1").arg(color), [color] {
+    const QIcon swatch = ZkPreferencesUtils::shared<QIcon>(swatchKey(color), [color] {
         QPixmap square(kSwatchSize, kSwatchSize);
         square.fill(QColor(red(color), green(color), blue(color)));
         return QIcon(square);
