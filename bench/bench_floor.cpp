@@ -23,6 +23,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QSlider>
@@ -83,6 +84,7 @@ const QtClass kQtClasses[] = {
     {&QSlider::staticMetaObject, create<QSlider>, false},
     {&QScrollBar::staticMetaObject, create<QScrollBar>, false},
     {&QListWidget::staticMetaObject, create<QListWidget>, false},
+    {&QScrollArea::staticMetaObject, create<QScrollArea>, false},
     {&QTreeWidget::staticMetaObject, create<QTreeWidget>, false},
     {&QMenu::staticMetaObject, create<QMenu>, false},
     {&QDialogButtonBox::staticMetaObject, create<QDialogButtonBox>, false},
@@ -337,6 +339,8 @@ QList<QPair<int, QVariant>> Describer::changedProperties(const QWidget& live, co
     }
     if (live.testAttribute(Qt::WA_ForceDisabled))
         properties.append({qtClass.meta->indexOfProperty("enabled"), false});
+    if (qobject_cast<const QScrollArea*>(&live))
+        properties.append({qtClass.meta->indexOfProperty("minimumSize"), live.minimumSizeHint()});
     return properties;
 }
 
@@ -392,6 +396,8 @@ void Describer::describeChildren(const QWidget& live, const QtClass& qtClass, in
             if (child->isWidgetType() && !qobject_cast<const QSizeGrip*>(child))  // the dialog's own
                 describe(*static_cast<const QWidget*>(child), index);
     } else if (const auto* area = qobject_cast<const QAbstractScrollArea*>(&live)) {
+        if (const auto* scroll = qobject_cast<const QScrollArea*>(area); scroll && scroll->widget())
+            describe(*scroll->widget(), index, Widget::ScrollAreaWidget);
         if (const auto* tree = qobject_cast<const QTreeView*>(area))
             describe(*tree->header(), index, Widget::TreeHeader);
         if (!area->verticalScrollBar()->styleSheet().isEmpty())
@@ -508,6 +514,12 @@ QWidget* createWidget(const Widget& described, QWidget* parent)
         return qobject_cast<QAbstractScrollArea*>(parent)->horizontalScrollBar();
     case Widget::TreeHeader:
         return qobject_cast<QTreeView*>(parent)->header();
+    case Widget::ScrollAreaWidget: {
+        auto* area = qobject_cast<QScrollArea*>(parent);
+        QWidget* widget = qtClassAt(described.qtClass).create(area->viewport());
+        area->setWidget(widget);
+        return widget;
+    }
     case Widget::StandardButton:
         return qobject_cast<QDialogButtonBox*>(parent)->addButton(
             QDialogButtonBox::StandardButton(described.standardButton));

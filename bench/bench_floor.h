@@ -105,7 +105,7 @@ struct FloorDescription::Action {
 
 struct FloorDescription::Widget {
     // Made by the floor, or by its parent Qt widget itself and only found by the floor.
-    enum Origin { Created, VerticalScrollBar, HorizontalScrollBar, TreeHeader, StandardButton };
+    enum Origin { Created, VerticalScrollBar, HorizontalScrollBar, TreeHeader, StandardButton, ScrollAreaWidget };
     int qtClass = 0;  // in the floor's table of the Qt classes it stands in with
     int parent = -1;
     int origin = Created;

@@ -15,9 +15,13 @@ ZkPageArea::ZkPageArea(QWidget* pages, QWidget* parent)
     connect(qApp, SIGNAL(focusChanged(QWidget*,QWidget*)), this, SLOT(onFocusChanged(QWidget*,QWidget*)));
 }
 
+// Unchanged, the dialog's layout stays as it is: it is laid out once as it opens.
 void ZkPageArea::setRoom(const QSize& room)
 {
-    m_room = room.expandedTo(QSize(0, 0));
+    const QSize bounded = room.expandedTo(QSize(0, 0));
+    if (bounded == m_room)
+        return;
+    m_room = bounded;
     updateGeometry();
 }
 
