@@ -674,8 +674,17 @@ void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, cons
         g_standardHandler(type, context, message);
 }
 
+// The offscreen platform's own screen, 800 by 800, is narrower than the dialog, which would then
+// scroll while the floor, a copy of its sizes, does not. The child processes inherit the screen.
+void useScreenOfTheUsualSize()
+{
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZK_OFFSCREEN_SCREEN);
+}
+
 int main(int argc, char** argv)
 {
+    useScreenOfTheUsualSize();
     g_standardHandler = qInstallMessageHandler(quietOffscreenNotes);
     QApplication app(argc, argv);
     const char* mode = argc > 1 ? argv[1] : "";
