@@ -232,20 +232,25 @@ bool ZkApplicationTab::updateDwgState()
 
 QTreeWidgetItem* ZkApplicationTab::createTreeItem(QTreeWidgetItem* parent, const QString& text, quint64 flags, int icon)
 {
-    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+    // Filled before it joins the tree, which would otherwise hear of each role as it is set.
+    auto* item = new QTreeWidgetItem;
     if (text == internalPathText())
         flags = (flags | kCanAdd | kLocked) & ~kCanRemove;
     setItemText(item, text);
-    int group = tree->topLevelItemCount();
+    int group = tree->topLevelItemCount() + 1;  // a heading's number once it is in the tree
     if (parent && !getItemIndex(parent, group))
         group = -1;
     item->setData(0, Qt::UserRole, QVariantList{flags, icon, group});
-    item->setExpanded(false);
     Qt::ItemFlags itemFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     if (flags & kProjectName)
         itemFlags |= Qt::ItemIsEditable;
     item->setFlags(itemFlags);
     setItemIcon(item, icon + 1);
+    if (parent)
+        parent->addChild(item);
+    else
+        tree->addTopLevelItem(item);
+    item->setExpanded(false);
     return item;
 }
 
