@@ -66,8 +66,10 @@ void UILanguageProxy::setupComboBox(ZkxUiComboBox* comboBox) const
 {
     comboBox->setMinimumWidth(260);
     comboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    QStringList texts;
     for (const UILanguage& language : m_languages)
-        comboBox->addItem(entryText(language));
+        texts << entryText(language);
+    comboBox->addItems(texts);
     comboBox->setCurrentIndex(getValue());
 }
 

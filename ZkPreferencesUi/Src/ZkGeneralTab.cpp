@@ -252,8 +252,10 @@ ZkxUiGroupBox* ZkGeneralTab::createFileSaveAsGroup()
     ZkxUiComboBox* comboBox = editor->getComboBox();
     comboBox->setMinimumWidth(330);
     comboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    QStringList texts;
     for (const DefaultSaveAsItem& item : proxy->items())
-        comboBox->addItem(item.text);
+        texts << item.text;
+    comboBox->addItems(texts);
     comboBox->setCurrentIndex(proxy->getValue());
 
     auto* group = new ZkxUiGroupBox(tr("File Save"), this);

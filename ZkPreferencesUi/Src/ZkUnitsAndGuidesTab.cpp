@@ -57,8 +57,11 @@ QString ZkUnitsAndGuidesTab::getIconName() const { return QStringLiteral("UnitsP
 
 void ZkUnitsAndGuidesTab::setupComboBox(ZkxUiComboBox* comboBox)
 {
+    // All at once: the combo box hears of the entries once.
+    QStringList names;
     for (const char* name : kUnitNames)
-        comboBox->addItem(tr(name));
+        names << tr(name);
+    comboBox->addItems(names);
 }
 
 void ZkUnitsAndGuidesTab::onDefaultScalesList() { ZkPreferencesUtils::launchDefaultScaleListDlg(); }

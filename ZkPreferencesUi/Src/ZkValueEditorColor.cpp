@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QIcon>
 #include <QPixmap>
+#include <QStandardItemModel>
 
 namespace {
 
@@ -23,6 +24,15 @@ int blue(unsigned int color) { return int(color >> 16 & 0xFF); }
 // A hundred swatches are looked up per dialog; a format string would be parsed for each.
 QString swatchKey(unsigned int color) { return QStringLiteral("ZkValueEditorColor/") + QString::number(color); }
 
+QIcon swatchOf(unsigned int color)
+{
+    return ZkPreferencesUtils::shared<QIcon>(swatchKey(color), [color] {
+        QPixmap square(kSwatchSize, kSwatchSize);
+        square.fill(QColor(red(color), green(color), blue(color)));
+        return QIcon(square);
+    });
+}
+
 } // namespace
 
 ZkValueEditorColor::ZkValueEditorColor(ZkValueProxyColor* colorProxy, const QList<ColorItem>& items,
@@ -33,10 +43,7 @@ ZkValueEditorColor::ZkValueEditorColor(ZkValueProxyColor* colorProxy, const QLis
     ZkComboBoxList::attach(m_comboBox);
     m_comboBox->setMinimumWidth(kComboWidth);
     m_comboBox->setMaximumWidth(kComboWidth);
-    for (const ColorItem& item : items) {
-        insertColorItem(int(m_colors.size()), item.color, item.name);
-        m_colors.append(item.color);
-    }
+    insertListedColors(items);
     m_comboBox->insertSeparator(m_comboBox->count());
     m_comboBox->addItem(tr("Select Color..."));
     connect(m_comboBox, SIGNAL(activated(int)), this, SLOT(onComboBoxChanged(int)));
@@ -71,13 +78,29 @@ bool ZkValueEditorColor::updateProxyValue()
 
 void ZkValueEditorColor::insertColorItem(int index, unsigned int color, const QString& name)
 {
-    const QIcon swatch = ZkPreferencesUtils::shared<QIcon>(swatchKey(color), [color] {
-        QPixmap square(kSwatchSize, kSwatchSize);
-        square.fill(QColor(red(color), green(color), blue(color)));
-        return QIcon(square);
-    });
-    const QString text = name.isEmpty() ? tr(" %1,%2,%3").arg(red(color)).arg(green(color)).arg(blue(color)) : name;
-    m_comboBox->insertItem(index, swatch, text);
+    m_comboBox->insertItem(index, swatchOf(color), entryText(color, name));
+}
+
+QString ZkValueEditorColor::entryText(unsigned int color, const QString& name)
+{
+    return name.isEmpty() ? tr(" %1,%2,%3").arg(red(color)).arg(green(color)).arg(blue(color)) : name;
+}
+
+// The entries a combo box is made with, as one insertion where its model allows, so that it
+// hears of them once instead of once for every colour.
+void ZkValueEditorColor::insertListedColors(const QList<ColorItem>& items)
+{
+    auto* model = qobject_cast<QStandardItemModel*>(m_comboBox->model());
+    QList<QStandardItem*> entries;
+    for (const ColorItem& item : items) {
+        if (model)
+            entries << new QStandardItem(swatchOf(item.color), entryText(item.color, item.name));
+        else
+            insertColorItem(int(m_colors.size()), item.color, item.name);
+        m_colors.append(item.color);
+    }
+    if (model)
+        model->invisibleRootItem()->insertRows(0, entries);
 }
 
 int ZkValueEditorColor::indexOfColor(unsigned int color) const { return int(m_colors.indexOf(color)); }

@@ -50,6 +50,9 @@ protected slots:
 private:
     // Adds an entry named by its components just above the separator; answers its index.
     int addUnlistedColor(DWORD color);
+    void insertListedColors(const QList<ColorItem>& items);
+    // A colour's name as listed, or its components when it has none.
+    static QString entryText(unsigned int color, const QString& name);
     void pickFromDialog();
 
     // Placed by the composite editor; until then, and if never, the editor deletes it.

@@ -163,8 +163,7 @@ void ZkValueEditorThemes::createThemeRow(QWidget* parent, QGridLayout* grid)
     ZkComboBoxList::attach(m_themeComboBox);
     m_themeComboBox->setMinimumWidth(kComboWidth);
     m_themeComboBox->setMaximumWidth(kComboWidth);
-    m_themeComboBox->addItem(tr("Dark"));
-    m_themeComboBox->addItem(tr("Light"));
+    m_themeComboBox->addItems({tr("Dark"), tr("Light")});
     const int theme = m_themeProxy->getValue();
     m_themeComboBox->setCurrentIndex(theme >= 0 && theme < m_themeComboBox->count() ? theme : -1);
     placeRow(grid, 0, labelFor(tr("Themes:"), m_themeComboBox, parent), m_themeComboBox);
