@@ -30,6 +30,20 @@ Layout* tightLayout()
     return layout;
 }
 
+// The rows of the characters' ink. Taken character by character, it needs no shaping of the
+// whole text, which would cost more than the label itself; only a character outside the basic
+// plane, which a QChar cannot hold, sends the text through the shaper.
+QRect inkOf(const QFontMetrics& metrics, const QString& text)
+{
+    QRect ink;
+    for (const QChar c : text) {
+        if (c.isSurrogate())
+            return metrics.tightBoundingRect(text);
+        ink |= metrics.boundingRect(c);
+    }
+    return ink;
+}
+
 // A label is as tall as its font's line, and the tight rows here give it no more; but the
 // accent of a capital ("Ö") reaches above the line. A text that goes beyond it gets the pixels
 // it needs as margins, so that nothing of it is cut off and other texts keep their place.
@@ -38,7 +52,7 @@ ZkxUiLabel* smallLabel(const QString& text, QWidget* parent)
     auto* label = new ZkxUiLabel(text, parent);
     label->setFont(zkSmallFont());
     const QFontMetrics metrics(label->font());
-    const QRect ink = metrics.tightBoundingRect(text);
+    const QRect ink = inkOf(metrics, text);
     label->setContentsMargins(0, std::max(0, -ink.top() - metrics.ascent()), 0,
                               std::max(0, ink.bottom() + 1 - metrics.descent()));
     return label;
