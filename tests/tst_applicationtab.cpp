@@ -270,6 +270,14 @@ void TestApplicationTab::treeHasItsHeadingsInBothEditions()
     QCOMPARE(page.childTexts(page.heading("Printer Support File Path")), QStringList({"Plot Style Table Search Path"}));
     QVERIFY(page.heading("Support File Search Path")->isSelected());
     QVERIFY(page.add->isEnabled());
+    // Every entry carries the number of its top-level heading, counted from 1, and starts closed.
+    for (QTreeWidgetItemIterator it(page.tree); *it; ++it) {
+        QTreeWidgetItem* top = *it;
+        while (top->parent())
+            top = top->parent();
+        QCOMPARE((*it)->data(0, Qt::UserRole).toList().value(2).toInt(), page.tree->indexOfTopLevelItem(top) + 1);
+        QVERIFY(!(*it)->isExpanded());
+    }
 }
 
 void TestApplicationTab::filesColumnTakesTheWidestEntry_data()

@@ -203,19 +203,31 @@ QLayout* ZkApplicationTab::createButtonRow()
 
 bool ZkApplicationTab::isNodeShown(int node) const { return !(FileTabNodes[node].notInQS && Zkx::isQS()); }
 
+// A top-level heading joins the tree once everything under it is made, so that the tree hears
+// of it once rather than of each entry; it goes in before the next one is made, which takes
+// its group number from the tree.
 void ZkApplicationTab::setupTree()
 {
     tree->clear();
     headings.fill(nullptr);
+    QTreeWidgetItem* heading = nullptr;
     for (int node = 0; node < kNodeCount; ++node) {
         if (!isNodeShown(node))
             continue;
         const Node& record = FileTabNodes[node];
         QTreeWidgetItem* parent = record.parent > 0 ? headings[node - record.parent] : nullptr;
-        headings[node] = createTreeItem(parent, tr(record.title), record.flags, record.icon);
+        if (parent) {
+            headings[node] = createTreeItem(parent, tr(record.title), record.flags, record.icon);
+        } else {
+            if (heading)
+                tree->addTopLevelItem(heading);
+            heading = headings[node] = newTreeItem(nullptr, tr(record.title), record.flags, record.icon);
+        }
         if (record.sync)
             (this->*record.sync)(headings[node], true);
     }
+    if (heading)
+        tree->addTopLevelItem(heading);
 }
 
 bool ZkApplicationTab::updateDwgState()
@@ -232,7 +244,20 @@ bool ZkApplicationTab::updateDwgState()
 
 QTreeWidgetItem* ZkApplicationTab::createTreeItem(QTreeWidgetItem* parent, const QString& text, quint64 flags, int icon)
 {
-    // Filled before it joins the tree, which would otherwise hear of each role as it is set.
+    QTreeWidgetItem* item = newTreeItem(parent, text, flags, icon);
+    if (parent)
+        parent->addChild(item);
+    else
+        tree->addTopLevelItem(item);
+    item->setExpanded(false);
+    return item;
+}
+
+// Filled before it joins the tree, which would otherwise hear of each role as it is set. A new
+// item is collapsed.
+QTreeWidgetItem* ZkApplicationTab::newTreeItem(const QTreeWidgetItem* parent, const QString& text, quint64 flags,
+                                               int icon)
+{
     auto* item = new QTreeWidgetItem;
     if (text == internalPathText())
         flags = (flags | kCanAdd | kLocked) & ~kCanRemove;
@@ -246,11 +271,6 @@ QTreeWidgetItem* ZkApplicationTab::createTreeItem(QTreeWidgetItem* parent, const
         itemFlags |= Qt::ItemIsEditable;
     item->setFlags(itemFlags);
     setItemIcon(item, icon + 1);
-    if (parent)
-        parent->addChild(item);
-    else
-        tree->addTopLevelItem(item);
-    item->setExpanded(false);
     return item;
 }
 

@@ -66,6 +66,7 @@ private:
 
     // Items and their data.
     QTreeWidgetItem* createTreeItem(QTreeWidgetItem* parent, const QString& text, quint64 flags, int icon);
+    QTreeWidgetItem* newTreeItem(const QTreeWidgetItem* parent, const QString& text, quint64 flags, int icon);
     void setItemIcon(QTreeWidgetItem* item, int n);
     static bool getItemFlags(const QTreeWidgetItem* item, quint64& flags);
     static bool getItemIconIndex(const QTreeWidgetItem* item, int& icon);
